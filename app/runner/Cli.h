@@ -1,0 +1,8 @@
+#pragma once
+
+namespace lawn::app {
+
+// Parses the command line and runs the game; returns the process exit code.
+int RunFromCommandLine(int argc, char** argv);
+
+}  // namespace lawn::app
