@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/types/AssetReference.h"
+#include "engine/types/FieldVisitor.h"
+#include "game/core/configs/IConfig.h"
+
+namespace lawn {
+
+// One currency's entry in CurrenciesConfig.
+class CurrencyConfig : public virtual IConfig {
+public:
+    void VisitFields(engine::FieldVisitor& visitor) { visitor.Field("Icon", Icon); }
+
+    // The currency's icon sprite, for counters, bars, price views and particles.
+    engine::AssetReference Icon;
+};
+
+}  // namespace lawn

@@ -1,0 +1,17 @@
+#pragma once
+#include <vector>
+
+#include "game/core/currencies/Price.h"
+#include "game/core/rules/RulePrice.h"
+#include "game/core/rules/RulesValue.h"
+
+namespace lawn {
+
+class RulesValuePrice : public RulesValue<Price, RulePrice> {
+public:
+    const std::vector<RulePrice>& Rules() const override { return rules; }
+
+    std::vector<RulePrice> rules;
+};
+
+}  // namespace lawn
