@@ -5,6 +5,7 @@
 #include "engine/core/Errors.h"
 #include "engine/math/Numeric.h"
 #include "game/core/currencies/ICurrencyManager.h"
+#include "game/core/services/ServicesLocator.h"
 
 namespace lawn {
 
@@ -31,12 +32,24 @@ bool PriceOperation::IsPositive() const {
 }
 
 void PriceOperation::Initialize() {
-    // Only the first call injects. The services arrive through Construct.
     if (isInitialized) return;
     isInitialized = true;
+    // Only the service this amount type reads is fetched. The upgrades helper is no registered
+    // service, so resolving the whole Construct would fail even for the kinds that never use it.
+    ICurrencyManager* balances = nullptr;
+    bool readsBalance = AmountType == OperationAmountType::PercentFromPlayersCurrencyAmount ||
+                        AmountType == OperationAmountType::AddPercentFromPlayersCurrencyAmount;
+    if (readsBalance) {
+        if (ServicesLocator* locator = ServicesLocator::Instance()) balances = locator->GetService<ICurrencyManager>();
+    }
+    // The upgrade-price kinds stay without their helper until the player upgrades exist; Value()
+    // reports that.
+    Construct(nullptr, balances);
 }
 
 void PriceOperation::Construct(PlayerUpgradesHelper* upgradesHelperService, ICurrencyManager* currencyManagerService) {
+    // A hand-made injection counts as the operation's one injection.
+    isInitialized = true;
     upgradesHelper = upgradesHelperService;
     currencyManager = currencyManagerService;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A list of changes to apply to amounts (the rewards and costs of the choices system). An
-// operation's amount is either fixed or a percentage of something the player has; the services
-// it needs for that arrive through Construct on the first read of Value().
+// operation's amount is either fixed or a percentage of something the player has. The service
+// that its amount type reads is fetched from the services locator on the first read of Value()
+// (or by Initialize), unless Construct handed the services in before.
 #include <cstdint>
 #include <vector>
 

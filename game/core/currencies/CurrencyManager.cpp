@@ -1,0 +1,184 @@
+#include "game/core/currencies/CurrencyManager.h"
+
+#include <string>
+
+#include "engine/core/Errors.h"
+#include "engine/text/EnumNames.h"
+#include "game/core/configs/IConfigsProvider.h"
+#include "game/core/save/IPlayerProgressManager.h"
+#include "game/core/save/PlayerProgress.h"
+#include "game/core/services/Injection.h"
+#include "game/ui/IUIFactory.h"
+
+namespace lawn {
+
+namespace {
+
+using OperationType = PriceOperation::OperationType;
+
+bool IsKnownOperation(OperationType operation) {
+    return operation >= OperationType::Add && operation <= OperationType::Divide;
+}
+
+engine::ArgumentOutOfRangeError UnknownOperation(OperationType operation) {
+    return engine::ArgumentOutOfRangeError("", std::to_string(static_cast<std::int32_t>(operation)),
+                                           "Specified argument was out of the range of valid values.");
+}
+
+}  // namespace
+
+void CurrencyManager::DescribeType(engine::TypeBuilder<CurrencyManager>& type) {
+    type.Base<engine::Component>().Factory();
+    DescribeConstruct(type, &CurrencyManager::Construct);
+}
+
+void CurrencyManager::Construct(IPlayerProgressManager* playerProgressManager, IUIFactory* uiFactory,
+                                IConfigsProvider* configsProvider) {
+    this->playerProgressManager = playerProgressManager;
+    this->uiFactory = uiFactory;
+    this->configsProvider = configsProvider;
+}
+
+lawn::PlayerProgress& CurrencyManager::Progress() const {
+    lawn::PlayerProgress* progress = playerProgressManager ? playerProgressManager->PlayerProgress() : nullptr;
+    if (progress == nullptr || progress->Currencies == nullptr)
+        throw engine::InvalidOperationError("CurrencyManager: the save record is not loaded");
+    return *progress;
+}
+
+void CurrencyManager::Initialize() {
+    isInitialized = true;
+    const auto& saved = *Progress().Currencies;
+    auto store = [this](CurrencyId id, std::uint64_t amount) {
+        auto& slot = currencies[id];
+        if (slot) replacedCurrencies.push_back(std::move(slot));
+        slot = std::make_unique<Currency>(id, amount);
+    };
+    store(CurrencyId::Bills, saved.BillsAmount);
+    store(CurrencyId::Gems, saved.GemsAmount);
+    store(CurrencyId::Experience, saved.ExperienceAmount);
+
+    currencies.at(CurrencyId::Bills)->OnChanged.Add(this, &CurrencyManager::UpdateBills);
+    currencies.at(CurrencyId::Gems)->OnChanged.Add(this, &CurrencyManager::UpdateGems);
+    currencies.at(CurrencyId::Experience)->OnChanged.Add(this, &CurrencyManager::UpdateExperience);
+}
+
+void CurrencyManager::UpdateBills(std::uint64_t change) { WriteBack(CurrencyId::Bills, change); }
+void CurrencyManager::UpdateGems(std::uint64_t change) { WriteBack(CurrencyId::Gems, change); }
+void CurrencyManager::UpdateExperience(std::uint64_t change) { WriteBack(CurrencyId::Experience, change); }
+
+void CurrencyManager::WriteBack(CurrencyId id, std::uint64_t change) {
+    auto& saved = *Progress().Currencies;
+    std::uint64_t amount = GetCurrency(id).Amount();
+    switch (id) {
+        case CurrencyId::Bills: saved.BillsAmount = amount; break;
+        case CurrencyId::Gems: saved.GemsAmount = amount; break;
+        case CurrencyId::Experience: saved.ExperienceAmount = amount; break;
+    }
+    onCurrencyChanged.Invoke(id, change);
+}
+
+void CurrencyManager::OnDestroy() {
+    if (!isInitialized) return;
+    if (auto it = currencies.find(CurrencyId::Bills); it != currencies.end())
+        it->second->OnChanged.Remove(this, &CurrencyManager::UpdateBills);
+    if (auto it = currencies.find(CurrencyId::Gems); it != currencies.end())
+        it->second->OnChanged.Remove(this, &CurrencyManager::UpdateGems);
+    if (auto it = currencies.find(CurrencyId::Experience); it != currencies.end())
+        it->second->OnChanged.Remove(this, &CurrencyManager::UpdateExperience);
+}
+
+Currency& CurrencyManager::GetCurrency(CurrencyId id) {
+    auto it = currencies.find(id);
+    if (it == currencies.end()) throw engine::ArgumentOutOfRangeError("id", engine::ToString(id));
+    return *it->second;
+}
+
+bool CurrencyManager::TryGetCurrency(CurrencyId id, Currency*& currency) {
+    auto it = currencies.find(id);
+    currency = it == currencies.end() ? nullptr : it->second.get();
+    return currency != nullptr;
+}
+
+Price CurrencyManager::GetBalance() {
+    Price balance;
+    for (auto& [id, currency] : currencies) balance.TryAdd(*currency);
+    return balance;
+}
+
+bool CurrencyManager::CanBuy(const Price& price) { return GetBalance() >= price; }
+
+void CurrencyManager::ApplyOperations(PriceOperations& priceOperations) {
+    for (auto& operation : priceOperations.Operations) {
+        Currency& currency = GetCurrency(operation.Id);
+        std::uint64_t dropped = 0;
+        switch (operation.Operation) {
+            case OperationType::Add: currency.Add(operation.Value()); break;
+            case OperationType::Subtract: currency.Reduce(operation.Value()); break;
+            case OperationType::Multiply: currency.Multiply(operation.Value(), dropped); break;
+            case OperationType::Divide: currency.Divide(operation.Value(), dropped); break;
+            default: throw UnknownOperation(operation.Operation);
+        }
+    }
+}
+
+void CurrencyManager::ApplyOperations(PriceOperations& priceOperations, engine::Vector3 fromWorldPosition) {
+    for (auto& operation : priceOperations.Operations) {
+        Currency& currency = GetCurrency(operation.Id);
+        if (!IsKnownOperation(operation.Operation)) throw UnknownOperation(operation.Operation);
+        switch (operation.Operation) {
+            case OperationType::Add: IncreaseBalance(operation.Id, operation.Value(), fromWorldPosition); break;
+            case OperationType::Subtract: currency.Reduce(operation.Value()); break;
+            default:
+                throw engine::NotImplementedError("CurrencyManager: " + engine::ToString(operation.Operation) +
+                                                  " has no fly-to-counter form");
+        }
+    }
+}
+
+void CurrencyManager::IncreaseBalance(const Currency& currency) {
+    GetCurrency(currency.Id()).Add(currency.Amount());
+    // The HUD counter of the currency plays its pop animation here once the HUD has its
+    // currency views.
+}
+
+void CurrencyManager::IncreaseBalance(CurrencyId currencyId, std::uint64_t amount) {
+    IncreaseBalance(Currency(currencyId, amount));
+}
+
+void CurrencyManager::IncreaseBalance(const Price& reward) {
+    for (auto& entry : reward.Currencies()) IncreaseBalance(*entry);
+}
+
+void CurrencyManager::IncreaseBalance(const Price& reward, engine::Vector3 particlesFromWorldPosition) {
+    for (auto& entry : reward.Currencies()) IncreaseBalance(*entry, particlesFromWorldPosition);
+}
+
+void CurrencyManager::IncreaseBalance(const Currency& currency, engine::Vector3 fromWorldPosition) {
+    IncreaseBalance(currency.Id(), currency.Amount(), fromWorldPosition);
+}
+
+void CurrencyManager::IncreaseBalance(CurrencyId, std::uint64_t, engine::Vector3) {
+    // The amount is paid when the currency particles reach the HUD counter, and the particle
+    // players of the UI do not exist yet. Refusing is better than paying at once (the flight
+    // would be skipped) or never (the reward would be lost).
+    throw engine::NotImplementedError("CurrencyManager: the currency particles that pay a fly-to-counter reward are not built yet");
+}
+
+void CurrencyManager::ReduceBalance(const Price& price) {
+    for (auto& entry : price.Currencies()) ReduceBalance(*entry);
+}
+
+void CurrencyManager::ReduceBalance(const Currency& currency) { GetCurrency(currency.Id()).Reduce(currency.Amount()); }
+
+bool CurrencyManager::CanBuyGlobalUpgrade(GlobalUpgradeId) {
+    // Needs the global upgrade configs (their unlock condition, area and price), which do not
+    // exist yet.
+    throw engine::NotImplementedError("CurrencyManager: the global upgrade configs are not built yet");
+}
+
+bool CurrencyManager::CanBuyAnyGlobalUpgrade() {
+    throw engine::NotImplementedError("CurrencyManager: the global upgrade configs are not built yet");
+}
+
+}  // namespace lawn
