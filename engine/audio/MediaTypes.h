@@ -1,0 +1,7 @@
+#pragma once
+namespace engine {
+
+// Registers the audio kinds with the type registry (idempotent).
+void RegisterMediaTypes();
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#include "game/core/factory/LoadingCurtainManager.h"
+
+#include "engine/types/FieldVisitor.h"
+
+namespace lawn {
+
+void LoadingCurtainManager::DescribeType(engine::TypeBuilder<LoadingCurtainManager>& type) {
+    type.Base<engine::Component>().Factory();
+}
+
+void LoadingCurtainManager::VisitFields(engine::FieldVisitor& visitor) { visitor.Field("loadingCurtain", loadingCurtain); }
+
+}  // namespace lawn

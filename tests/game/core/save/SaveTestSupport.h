@@ -1,0 +1,81 @@
+#pragma once
+// Pieces the core service tests share: a temporary directory, real storage in it, a record holder
+// standing in for the progress manager, and a way to call a class's private Construct through
+// its registered descriptor, as the injector does.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/storage/Database.h"
+#include "engine/storage/SaveFile.h"
+#include "engine/storage/SettingsStore.h"
+#include "engine/storage/Storage.h"
+#include "engine/types/TypeRegistry.h"
+#include "game/GameTypes.h"
+#include "game/core/save/IPlayerProgressManager.h"
+#include "game/core/save/PlayerProgress.h"
+#include "game/core/services/IInjectable.h"
+#include "game/core/services/IService.h"
+
+namespace lawn::testing {
+
+class TempDir {
+public:
+    TempDir() {
+        static std::atomic<int> counter{0};
+        std::random_device random;
+        path_ = std::filesystem::temp_directory_path() / ("lawn-core-" + std::to_string(getpid()) + "-" +
+                                                          std::to_string(counter++) + "-" + std::to_string(random()));
+        std::filesystem::create_directories(path_);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// A database in a fresh directory, installed as the run's storage while alive.
+struct TestStorage {
+    TempDir dir;
+    engine::Database database{dir.Path()};
+    engine::SaveFile file{database};
+    engine::SettingsStore settings{database};
+    engine::ScopedStorage installed{file, settings};
+};
+
+// Holds one record, as the progress manager would after loading.
+class FakeProgressManager : public IPlayerProgressManager {
+public:
+    lawn::PlayerProgress* PlayerProgress() const override { return record.get(); }
+    void Clear() override { record = std::make_unique<lawn::PlayerProgress>(1); }
+    void Load() override {}
+    void Save() override {}
+
+    std::unique_ptr<lawn::PlayerProgress> record = std::make_unique<lawn::PlayerProgress>(1);
+};
+
+// Calls T's own Construct with the given services, in parameter order.
+template <class T>
+void CallConstruct(T& object, std::initializer_list<IService*> services) {
+    RegisterGameTypes();
+    const auto& info = engine::TypeRegistry::Instance().Get(typeid(T));
+    ASSERT_TRUE(info.HasConstruct());
+    std::vector<void*> args;
+    for (auto* service : services) args.push_back(static_cast<void*>(service));
+    info.construct->invoke(static_cast<void*>(static_cast<IInjectable*>(&object)), args);
+}
+
+}  // namespace lawn::testing
