@@ -1,0 +1,7 @@
+#pragma once
+namespace engine {
+
+// Registers the collider and body kinds with the type registry (idempotent).
+void RegisterPhysicsTypes();
+
+}  // namespace engine
