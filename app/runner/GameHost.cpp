@@ -1,0 +1,136 @@
+#include "app/runner/GameHost.h"
+
+#include <exception>
+#include <sstream>
+#include <vector>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/AssetLoader.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/SceneBuilder.h"
+#include "engine/core/Errors.h"
+#include "engine/random/Random.h"
+#include "engine/scene/Engine.h"
+#include "engine/storage/Database.h"
+#include "engine/storage/SaveFile.h"
+#include "engine/storage/SettingsStore.h"
+#include "engine/storage/Storage.h"
+#include "game/GameTypes.h"
+#include "game/core/configs/GameKeys.h"
+#include "game/core/save/IPlayerProgressManager.h"
+#include "game/core/save/PlayerProgress.h"
+#include "game/core/services/Bootstrapper.h"
+#include "game/core/services/ServicesLocator.h"
+#include "game/core/services/TypeName.h"
+#include "game/core/states/GameStateMachine.h"
+#include "game/core/states/InitializationState.h"
+#include "game/core/states/IntroState.h"
+
+namespace lawn::app {
+
+namespace {
+std::string MessageOf(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+}  // namespace
+
+// Members in construction order. The loader delivers in the phase 1 of the engine alive when it is
+// made, so the engine comes before it; on the way out the engine goes first, while the storage
+// and the loader that its objects use on destruction are still there.
+struct GameHost::Run {
+    explicit Run(const GameOptions& options)
+        : database(options.dataDirectory),
+          saveFile(database),
+          settings(database),
+          storage(saveFile, settings),
+          content(options.contentDirectory),
+          gameEngine(std::make_unique<engine::Engine>()),
+          loader(content),
+          assets(loader) {}
+    ~Run() { gameEngine.reset(); }
+
+    engine::Database database;
+    engine::SaveFile saveFile;
+    engine::SettingsStore settings;
+    engine::ScopedStorage storage;
+    engine::AssetDatabase content;
+    std::unique_ptr<engine::Engine> gameEngine;
+    engine::AssetLoader loader;
+    engine::ScopedAssetLoader assets;
+};
+
+GameHost::GameHost(const GameOptions& options) {
+    RegisterGameTypes();
+    if (options.seed) engine::Random::InitState(*options.seed);
+    run = std::make_unique<Run>(options);
+}
+
+GameHost::~GameHost() = default;
+
+void GameHost::Boot() {
+    engine::InstallSceneBuilder(run->gameEngine->sceneManager(), run->loader);
+    run->gameEngine->sceneManager().LoadScene(GameKeys::InitialSceneName);
+    auto* bootstrapper = Bootstrapper::Instance();
+    if (!bootstrapper) throw engine::InvalidOperationError("The scene \"Initial\" has no Bootstrapper");
+    if (bootstrapper->StartupError()) std::rethrow_exception(bootstrapper->StartupError());
+}
+
+void GameHost::Frame() { run->gameEngine->Frame(FrameStep); }
+
+void GameHost::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) Frame();
+}
+
+void GameHost::LoseFocus() { run->gameEngine->SetFocus(false); }
+void GameHost::GainFocus() { run->gameEngine->SetFocus(true); }
+
+engine::Engine& GameHost::Engine() { return *run->gameEngine; }
+
+ServicesLocator* GameHost::Locator() const { return ServicesLocator::Instance(); }
+
+GameStateMachine* GameHost::StateMachine() const {
+    auto* bootstrapper = Bootstrapper::Instance();
+    return bootstrapper ? bootstrapper->gameStateMachine : nullptr;
+}
+
+std::string GameHost::StartupError() const {
+    auto* bootstrapper = Bootstrapper::Instance();
+    if (bootstrapper && bootstrapper->StartupError()) return MessageOf(bootstrapper->StartupError());
+    auto* machine = StateMachine();
+    if (!machine) return {};
+    if (auto& failure = machine->GetState<InitializationState>()->Failure(); failure.HasFailed())
+        return failure.Message();
+    if (auto& failure = machine->GetState<IntroState>()->Failure(); failure.HasFailed()) return failure.Message();
+    return {};
+}
+
+std::string GameHost::Status() const {
+    std::ostringstream line;
+    auto* machine = StateMachine();
+    auto* state = machine ? machine->CurrentState() : nullptr;
+    line << (state ? TypeDisplayName(typeid(*state)) : std::string("no state"));
+    if (auto* locator = Locator()) {
+        if (auto* progress = locator->GetService<IPlayerProgressManager>()->PlayerProgress();
+            progress && progress->Currencies) {
+            auto& currencies = *progress->Currencies;
+            line << " | Bills " << currencies.BillsAmount << ", Gems " << currencies.GemsAmount << ", Experience "
+                 << currencies.ExperienceAmount;
+        }
+    }
+    if (auto* initialization = dynamic_cast<InitializationState*>(state)) {
+        auto waiting = initialization->WaitingFor();
+        if (!waiting.empty()) {
+            line << " | waiting for ";
+            for (std::size_t i = 0; i < waiting.size(); ++i) line << (i ? ", " : "") << waiting[i];
+        }
+    }
+    return line.str();
+}
+
+}  // namespace lawn::app

@@ -1,0 +1,62 @@
+#pragma once
+// One run of the game: the engine with its fixed 1/60 s step, the content database and loader,
+// the save file and settings store, and the boot through the scene "Initial". Whole-game tests
+// drive it the way the executable does.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace lawn {
+class GameStateMachine;
+class ServicesLocator;
+}  // namespace lawn
+
+namespace lawn::app {
+
+struct GameOptions {
+    std::filesystem::path contentDirectory;
+    std::filesystem::path dataDirectory;
+    std::optional<std::uint32_t> seed;
+};
+
+class GameHost {
+public:
+    static constexpr double FrameStep = 1.0 / 60.0;
+    static constexpr int FramesPerSecond = 60;
+
+    explicit GameHost(const GameOptions& options);
+    ~GameHost();
+    GameHost(const GameHost&) = delete;
+    GameHost& operator=(const GameHost&) = delete;
+
+    // Loads "Initial", whose bootstrapper starts the game. Throws what stopped the start-up.
+    void Boot();
+    void Frame();
+    void RunFrames(int count);
+
+    // The app going to the background (as a phone does before it is closed): saves.
+    void LoseFocus();
+    void GainFocus();
+
+    // The first error that stopped the start-up, in the boot or in a later start-up step;
+    // empty while there is none.
+    std::string StartupError() const;
+    // "InitializationState | Bills 0, Gems 0, Experience 0 | waiting for SDK, UI, effects, analytics"
+    std::string Status() const;
+
+    engine::Engine& Engine();
+    ServicesLocator* Locator() const;
+    GameStateMachine* StateMachine() const;
+
+private:
+    struct Run;
+    std::unique_ptr<Run> run;
+};
+
+}  // namespace lawn::app

@@ -1,0 +1,131 @@
+#include "game/GameTypes.h"
+
+#include "engine/types/EngineTypes.h"
+#include "engine/types/TypeRegistry.h"
+#include "game/analytics/AnalyticsMediator.h"
+#include "game/analytics/OrvaneManager.h"
+#include "game/city/CameraAgent.h"
+#include "game/city/CameraManager.h"
+#include "game/city/CameraTargetMover.h"
+#include "game/city/InputController.h"
+#include "game/city/InputJoyStick.h"
+#include "game/city/InputSlider.h"
+#include "game/city/LawnMowersDataProvider.h"
+#include "game/city/Map.h"
+#include "game/city/MapConfig.h"
+#include "game/city/PlayerController.h"
+#include "game/city/VirtualCamera.h"
+#include "game/city/ZoomDetector.h"
+#include "game/core/currencies/CurrencyManager.h"
+#include "game/core/levels/Level.h"
+#include "game/core/levels/LevelsGeneratorAssets.h"
+#include "game/core/scenes/CoroutineRunner.h"
+#include "game/core/scenes/SceneLoader.h"
+#include "game/core/scenes/UpdateProvider.h"
+#include "game/core/services/Bootstrapper.h"
+#include "game/core/services/ServicesLocator.h"
+#include "game/core/states/BootstrapState.h"
+#include "game/core/states/GameStateMachine.h"
+#include "game/core/states/InitializationState.h"
+#include "game/core/states/IntroState.h"
+#include "game/core/states/LevelCompletedState.h"
+#include "game/core/states/LevelFailedState.h"
+#include "game/core/states/LevelLoadingState.h"
+#include "game/core/states/LevelLoopState.h"
+#include "game/progression/BoostersesManager.h"
+#include "game/progression/GlobalUpgradesManager.h"
+#include "game/progression/IndicatorsProvider.h"
+#include "game/progression/MissionsManager.h"
+#include "game/tutorials/TutorialsManager.h"
+#include "game/ui/CompletedWindow.h"
+#include "game/ui/EffectsFactory.h"
+#include "game/ui/FlyingItemsSpawner.h"
+#include "game/ui/GameOverWindow.h"
+#include "game/ui/HUD.h"
+#include "game/ui/IntroSceneUI.h"
+#include "game/ui/LevelLoadingWindow.h"
+#include "game/ui/UI.h"
+#include "game/ui/UIFactory.h"
+#include "game/ui/UIWindow.h"
+
+namespace lawn {
+
+// The core services' own table.
+void RegisterCoreServiceTypes();
+
+namespace {
+
+void RegisterStartupTypes(engine::TypeRegistry& types) {
+    types.Describe<Bootstrapper>("Bootstrapper");
+    types.Describe<ServicesLocator>("ServicesLocator");
+    types.Describe<GameStateMachine>("GameStateMachine");
+    types.Describe<BootstrapState>("BootstrapState");
+    types.Describe<InitializationState>("InitializationState");
+    types.Describe<IntroState>("IntroState");
+    types.Describe<LevelLoopState>("LevelLoopState");
+    types.Describe<LevelCompletedState>("LevelCompletedState");
+    types.Describe<LevelFailedState>("LevelFailedState");
+    types.Describe<LevelLoadingState>("LevelLoadingState");
+    types.Describe<SceneLoader>("SceneLoader");
+    types.Describe<CoroutineRunner>("CoroutineRunner");
+    types.Describe<UpdateProvider>("UpdateProvider");
+    types.Describe<CurrencyManager>("CurrencyManager");
+    types.Describe<Level>("Level");
+    types.Describe<LevelsGeneratorAssets>("LevelsGeneratorAssets");
+}
+
+void RegisterCityTypes(engine::TypeRegistry& types) {
+    types.Describe<CameraAgent>("CameraAgent");
+    types.Describe<CameraManager>("CameraManager");
+    types.Describe<VirtualCamera>("VirtualCamera");
+    types.Describe<CameraTargetMover>("CameraTargetMover");
+    types.Describe<InputController>("InputController");
+    types.Describe<InputSlider>("InputSlider");
+    types.Describe<InputJoyStick>("InputJoyStick");
+    types.Describe<ZoomDetector>("ZoomDetector");
+    types.Describe<PlayerController>("PlayerController");
+    types.Describe<LawnMowersDataProvider>("LawnMowersDataProvider");
+    types.Describe<Map>("Map");
+    types.Describe<MapConfig>("MapConfig");
+}
+
+void RegisterProgressionTypes(engine::TypeRegistry& types) {
+    types.Describe<IndicatorsProvider>("IndicatorsProvider");
+    types.Describe<MissionsManager>("MissionsManager");
+    types.Describe<GlobalUpgradesManager>("GlobalUpgradesManager");
+    types.Describe<BoostersesManager>("BoostersesManager");
+}
+
+void RegisterUITypes(engine::TypeRegistry& types) {
+    types.Describe<UI>("UI");
+    types.Describe<UIWindow>("UIWindow");
+    types.Describe<HUD>("HUD");
+    types.Describe<CompletedWindow>("CompletedWindow");
+    types.Describe<GameOverWindow>("GameOverWindow");
+    types.Describe<LevelLoadingWindow>("LevelLoadingWindow");
+    types.Describe<IntroSceneUI>("IntroSceneUI");
+    types.Describe<UIFactory>("UIFactory");
+    types.Describe<EffectsFactory>("EffectsFactory");
+    types.Describe<FlyingItemsSpawner>("FlyingItemsSpawner");
+}
+
+void RegisterTutorialAndAnalyticsTypes(engine::TypeRegistry& types) {
+    types.Describe<TutorialsManager>("TutorialsManager");
+    types.Describe<AnalyticsMediator>("AnalyticsMediator");
+    types.Describe<OrvaneManager>("OrvaneManager");
+}
+
+}  // namespace
+
+void RegisterGameTypes() {
+    engine::RegisterEngineTypes();
+    RegisterCoreServiceTypes();
+    auto& types = engine::TypeRegistry::Instance();
+    RegisterStartupTypes(types);
+    RegisterCityTypes(types);
+    RegisterProgressionTypes(types);
+    RegisterUITypes(types);
+    RegisterTutorialAndAnalyticsTypes(types);
+}
+
+}  // namespace lawn

@@ -1,0 +1,15 @@
+#pragma once
+#include <cstdint>
+
+namespace lawn {
+
+// Stored by value in scenes and templates: never renumber.
+enum class VirtualCameraId : std::int32_t {
+    Player = 0,
+    Quest = 1,
+    Map = 2,
+    Area = 3,
+    Block = 4,
+};
+
+}  // namespace lawn
