@@ -1,0 +1,60 @@
+#include "engine/gpu/AsyncGPUReadback.h"
+
+#include <cstring>
+#include <utility>
+
+#include "engine/gpu/ComputeBuffer.h"
+#include "engine/gpu/GpuQueue.h"
+#include "engine/object/Ref.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+AsyncGPUReadbackRequest AsyncGPUReadback::Enqueue(std::string what, std::function<bool(State&)> capture,
+                                                  Callback callback) {
+    auto state = std::make_shared<State>();
+    GpuQueue& queue = GpuQueue::Current();
+    // The queue outlives the work it holds, so the work may refer to it.
+    queue.Enqueue(std::move(what), [state, capture = std::move(capture), callback = std::move(callback), &queue]() mutable {
+        if (!capture(*state)) {
+            state->hasError = true;
+            state->bytes.clear();
+        }
+        queue.Complete([state, callback = std::move(callback)] {
+            state->done = true;
+            if (callback) callback(AsyncGPUReadbackRequest(state));
+        });
+    });
+    return AsyncGPUReadbackRequest(state);
+}
+
+AsyncGPUReadbackRequest AsyncGPUReadback::Request(Texture* texture, Callback callback) {
+    Ref<Texture> source(texture);
+    auto capture = [source](State& state) {
+        const Texture* t = source.Get();
+        if (!t || !t->IsCreated()) return false;
+        state.width = t->width();
+        state.height = t->height();
+        auto pixels = t->GetPixels32();
+        state.bytes.resize(pixels.size_bytes());
+        std::memcpy(state.bytes.data(), pixels.data(), pixels.size_bytes());
+        return true;
+    };
+    return Enqueue("texture read-back", std::move(capture), std::move(callback));
+}
+
+AsyncGPUReadbackRequest AsyncGPUReadback::Request(ComputeBuffer* buffer, Callback callback) {
+    Ref<ComputeBuffer> source(buffer);
+    auto capture = [source](State& state) {
+        const ComputeBuffer* b = source.Get();
+        if (!b || !b->IsValid()) return false;
+        auto bytes = b->Bytes();
+        state.bytes.assign(bytes.begin(), bytes.end());
+        state.width = static_cast<int>(bytes.size());
+        state.height = 1;
+        return true;
+    };
+    return Enqueue("buffer read-back", std::move(capture), std::move(callback));
+}
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+// Asynchronous copies of a texture or a compute buffer to the CPU. A request is GPU work: the
+// data is snapshotted when the queue reaches it (frame phase 7 of the frame it was made in, after
+// the work queued before it and before the work queued after), and the request completes in
+// phase 1 of a later frame, in request order: done becomes true, then the callback runs.
+//
+// A request fails (hasError, no data) when the texture or buffer is gone or released when the
+// snapshot is due.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/Errors.h"
+
+namespace engine {
+
+class ComputeBuffer;
+class Texture;
+
+class AsyncGPUReadbackRequest {
+public:
+    // An empty request: never done, no error.
+    AsyncGPUReadbackRequest() = default;
+
+    bool IsEmpty() const { return !state_; }
+    bool done() const { return state_ && state_->done; }
+    bool hasError() const { return state_ && state_->hasError; }
+    // The texture's size (a buffer: its byte size by 1).
+    int width() const { return state_ ? state_->width : 0; }
+    int height() const { return state_ ? state_->height : 0; }
+    std::size_t byteSize() const { return state_ ? state_->bytes.size() : 0; }
+
+    // The data as elements of T: InvalidOperationError before done or with an error,
+    // InvalidCastError when sizeof(T) does not divide its size.
+    template <class T>
+    std::span<const T> GetData() const {
+        if (!done()) throw InvalidOperationError("the read-back has not completed");
+        if (hasError()) throw InvalidOperationError("the read-back failed");
+        if (state_->bytes.size() % sizeof(T) != 0) throw InvalidCastError("read-back size is not a multiple of the element size");
+        return std::span<const T>(reinterpret_cast<const T*>(state_->bytes.data()), state_->bytes.size() / sizeof(T));
+    }
+
+private:
+    friend class AsyncGPUReadback;
+    struct State {
+        bool done = false;
+        bool hasError = false;
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint8_t> bytes;
+    };
+    explicit AsyncGPUReadbackRequest(std::shared_ptr<State> state) : state_(std::move(state)) {}
+
+    std::shared_ptr<State> state_;
+};
+
+class AsyncGPUReadback {
+public:
+    using Callback = std::function<void(const AsyncGPUReadbackRequest&)>;
+
+    // Texel bytes r, g, b, a in pixel order. A null texture gives a failing request.
+    static AsyncGPUReadbackRequest Request(Texture* texture, Callback callback = {});
+    static AsyncGPUReadbackRequest Request(ComputeBuffer* buffer, Callback callback = {});
+
+private:
+    using State = AsyncGPUReadbackRequest::State;
+    // `capture` fills the state at snapshot time; false marks the request failed.
+    static AsyncGPUReadbackRequest Enqueue(std::string what, std::function<bool(State&)> capture, Callback callback);
+};
+
+}  // namespace engine

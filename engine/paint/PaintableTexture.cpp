@@ -1,0 +1,140 @@
+#include "engine/paint/PaintableTexture.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/gpu/GpuQueue.h"
+#include "engine/log/Log.h"
+#include "engine/object/Ref.h"
+#include "engine/paint/Base64.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/storage/SettingsStore.h"
+#include "engine/storage/Storage.h"
+#include "engine/types/FieldVisitor.h"
+
+namespace engine {
+namespace {
+
+// The engine's registry of enabled paintable textures.
+std::vector<PaintableTexture*>& Enabled() {
+    static std::vector<PaintableTexture*> all;
+    return all;
+}
+
+SettingsStore* InstalledStore(std::string_view what) {
+    SettingsStore* store = Storage::Settings();
+    if (!store) LogError("Paintable texture: no settings store to " + std::string(what) + " with");
+    return store;
+}
+
+}  // namespace
+
+PaintableTexture::PaintableTexture() = default;
+
+PaintableTexture::~PaintableTexture() { std::erase(Enabled(), this); }
+
+RenderTexture* PaintableTexture::texture() {
+    if (!texture_) {
+        texture_ = std::make_unique<RenderTexture>(textureWidth, textureHeight);
+        texture_->name = "PaintableTexture";
+        texture_->Fill(kClearColor);
+        texture_->KeepHistogram(true);
+        if (MeshRenderer* renderer = meshRenderer())
+            renderer->material()->SetTexture(texturePropertyName, texture_.get());
+    }
+    return texture_.get();
+}
+
+MeshRenderer* PaintableTexture::meshRenderer() const { return GetComponent<MeshRenderer>(); }
+
+bool PaintableTexture::TryGetFootprint(TextureFootprint& footprint) const {
+    const MeshRenderer* renderer = meshRenderer();
+    if (!renderer) return false;
+    footprint = TextureFootprint::FromBounds(renderer->bounds());
+    return footprint.IsUsable();
+}
+
+void PaintableTexture::Clear() {
+    texture();
+    Ref<PaintableTexture> self(this);
+    GpuQueue::Current().Enqueue("paintable texture clear", [self] {
+        if (PaintableTexture* p = self.Get()) p->texture()->Fill(kClearColor);
+    });
+}
+
+void PaintableTexture::Paint(Vector3 from, Vector3 to, float radius, Color32 color) {
+    TextureFootprint footprint;
+    if (!TryGetFootprint(footprint)) return;
+    StampSweptDisc(*texture(), footprint, Vector2(from.x, from.z), Vector2(to.x, to.z), radius, color);
+}
+
+std::uint32_t PaintableTexture::CountPixels(Color32 color) { return texture()->CountPixels(color); }
+
+const ColorHistogram& PaintableTexture::Histogram() { return texture()->Histogram(); }
+
+bool PaintableTexture::Save(std::string_view key) {
+    SettingsStore* store = InstalledStore("save");
+    return store && Save(*store, key);
+}
+
+bool PaintableTexture::Load(std::string_view key) {
+    SettingsStore* store = InstalledStore("load");
+    return store && Load(*store, key);
+}
+
+bool PaintableTexture::Save(SettingsStore& store, std::string_view key) {
+    GpuQueue::Current().Flush();
+    RenderTexture* t = texture();
+    std::vector<std::uint8_t> png = EncodePng(t->width(), t->height(), t->GetPixels32());
+    if (png.empty()) {
+        LogError("Paintable texture '" + sceneObject().name + "' could not be encoded for \"" + std::string(key) + "\"");
+        return false;
+    }
+    return store.SetString(key, Base64Encode(png));
+}
+
+bool PaintableTexture::Refuse(SettingsStore& store, std::string_view key, const std::string& problem) {
+    std::string reason = "paintable texture '" + sceneObject().name + "': " + problem;
+    Clear();
+    if (!store.QuarantineKey(key, reason))
+        LogError("Settings store value \"" + std::string(key) + "\" could not be read (" + reason + "); the texture starts clear.");
+    return false;
+}
+
+bool PaintableTexture::Load(SettingsStore& store, std::string_view key) {
+    if (!store.HasKey(key)) return false;
+    std::optional<std::vector<std::uint8_t>> bytes = Base64Decode(store.GetString(key));
+    if (!bytes) return Refuse(store, key, "the saved text is not base64");
+    RenderTexture* t = texture();
+    int width = 0, height = 0;
+    std::string problem;
+    if (!ReadImageSize(*bytes, width, height, problem)) return Refuse(store, key, problem);
+    if (width != t->width() || height != t->height())
+        return Refuse(store, key, "the saved image is " + std::to_string(width) + " x " + std::to_string(height) +
+                                      ", the texture " + std::to_string(t->width()) + " x " + std::to_string(t->height()));
+    DecodedImage image;
+    if (!DecodeImage(*bytes, image, problem, Texture::kMaxSize)) return Refuse(store, key, problem);
+    Ref<PaintableTexture> self(this);
+    GpuQueue::Current().Enqueue("paintable texture load", [self, pixels = std::move(image.pixels)] {
+        if (PaintableTexture* p = self.Get()) p->texture()->SetPixels32(pixels);
+    });
+    return true;
+}
+
+std::vector<PaintableTexture*> PaintableTexture::All() { return Enabled(); }
+
+void PaintableTexture::Awake() { texture(); }
+
+void PaintableTexture::OnEnable() { Enabled().push_back(this); }
+
+void PaintableTexture::OnDisable() { std::erase(Enabled(), this); }
+
+void PaintableTexture::VisitFields(FieldVisitor& visitor) {
+    visitor.Field("textureWidth", textureWidth);
+    visitor.Field("textureHeight", textureHeight);
+    visitor.Field("texturePropertyName", texturePropertyName);
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+// PNG writing and image reading for textures, on stb_image / stb_image_write. Everything is RGBA8
+// with row 0 (pixel y = 0) stored first.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+
+namespace engine {
+
+struct DecodedImage {
+    int width = 0;
+    int height = 0;
+    std::vector<Color32> pixels;
+};
+
+// An empty result when the encoder fails (it cannot for valid sizes).
+std::vector<std::uint8_t> EncodePng(int width, int height, std::span<const Color32> pixels);
+
+// Reads the size from the header only; false and `error` set when it is not a readable image.
+bool ReadImageSize(std::span<const std::uint8_t> encoded, int& width, int& height, std::string& error);
+
+// Decodes to RGBA8. Images wider or taller than maxSize are refused before any pixel is
+// decoded, so a forged header cannot make us allocate gigabytes.
+bool DecodeImage(std::span<const std::uint8_t> encoded, DecodedImage& out, std::string& error, int maxSize);
+
+}  // namespace engine
