@@ -23,10 +23,15 @@
 //                                 phase after it completes (engine/routine/Task.h); its fault is
 //                                 rethrown at the co_await.
 // An exception escaping a routine ends it and is logged with its owner's name.
+// The waits are safe as temporaries: `co_await WaitUntil{[&flag] { return *flag; }};`. A lambda
+// written inside a co_await expression must not own its captures: g++ 12 destroys them twice
+// (docs/arch-runtime.md).
+#include <concepts>
 #include <coroutine>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -45,42 +50,82 @@ struct Wait {
     std::exception_ptr* error = nullptr;  // where a predicate's exception goes
 };
 
-namespace detail {
-// An exception thrown by a WaitUntil / WaitWhile predicate is rethrown at the co_await.
-struct WaitAwaitable {
-    Wait wait;
-    std::exception_ptr error;
-    bool await_ready() const noexcept { return false; }
-    template <class P>
-    void await_suspend(std::coroutine_handle<P> h) {
-        wait.error = &error;
-        h.promise().SuspendOn(std::move(wait), h);
-    }
-    void await_resume() const {
-        if (error) std::rethrow_exception(error);
-    }
-};
-}  // namespace detail
-
-struct NextFrame {
-    detail::WaitAwaitable operator co_await() const { return {Wait{Wait::Kind::NextFrame, 0.0, {}}, {}}; }
-};
+// The frame waits. g++ 12 runs the member destructors of an aggregate temporary in a co_await
+// expression a second time: the waits that own something are therefore built by constructors,
+// and the promise takes what they hold as the coroutine awaits them (detail::FrameWaitPromise).
+struct NextFrame {};
 struct WaitForSeconds {
     float seconds = 0.0f;
-    detail::WaitAwaitable operator co_await() const { return {Wait{Wait::Kind::ScaledSeconds, seconds, {}}, {}}; }
 };
 struct WaitForSecondsRealtime {
     float seconds = 0.0f;
-    detail::WaitAwaitable operator co_await() const { return {Wait{Wait::Kind::RealSeconds, seconds, {}}, {}}; }
 };
 struct WaitUntil {
+    WaitUntil() = default;
+    WaitUntil(std::function<bool()> predicate_) : predicate(std::move(predicate_)) {}
     std::function<bool()> predicate;
-    detail::WaitAwaitable operator co_await() const { return {Wait{Wait::Kind::Until, 0.0, predicate}, {}}; }
 };
 struct WaitWhile {
+    WaitWhile() = default;
+    WaitWhile(std::function<bool()> predicate_) : predicate(std::move(predicate_)) {}
     std::function<bool()> predicate;
-    detail::WaitAwaitable operator co_await() const { return {Wait{Wait::Kind::While, 0.0, predicate}, {}}; }
 };
+
+static_assert(std::is_trivially_destructible_v<NextFrame> && std::is_trivially_destructible_v<WaitForSeconds> &&
+              std::is_trivially_destructible_v<WaitForSecondsRealtime>);
+static_assert(!std::is_aggregate_v<WaitUntil> && !std::is_aggregate_v<WaitWhile>);
+
+namespace detail {
+
+template <class T>
+concept FrameWait = std::same_as<T, NextFrame> || std::same_as<T, WaitForSeconds> ||
+                    std::same_as<T, WaitForSecondsRealtime> || std::same_as<T, WaitUntil> ||
+                    std::same_as<T, WaitWhile>;
+
+inline Wait MakeWait(NextFrame) { return Wait{Wait::Kind::NextFrame, 0.0, {}}; }
+inline Wait MakeWait(WaitForSeconds w) { return Wait{Wait::Kind::ScaledSeconds, w.seconds, {}}; }
+inline Wait MakeWait(WaitForSecondsRealtime w) { return Wait{Wait::Kind::RealSeconds, w.seconds, {}}; }
+// A temporary gives up its predicate; a named wait is copied, so it can be awaited again.
+inline Wait MakeWait(WaitUntil&& w) { return Wait{Wait::Kind::Until, 0.0, std::move(w.predicate)}; }
+inline Wait MakeWait(const WaitUntil& w) { return Wait{Wait::Kind::Until, 0.0, w.predicate}; }
+inline Wait MakeWait(WaitWhile&& w) { return Wait{Wait::Kind::While, 0.0, std::move(w.predicate)}; }
+inline Wait MakeWait(const WaitWhile& w) { return Wait{Wait::Kind::While, 0.0, w.predicate}; }
+
+// Holds nothing but the promise, which owns the wait: nothing here for g++ to destroy twice.
+template <class Promise>
+struct FrameWaitAwaiter {
+    Promise* promise;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> h) { promise->SuspendOnWait(h); }
+    // An exception thrown by a WaitUntil / WaitWhile predicate is rethrown at the co_await.
+    void await_resume() const {
+        if (promise->waitError) std::rethrow_exception(std::exchange(promise->waitError, nullptr));
+    }
+};
+static_assert(std::is_trivially_destructible_v<FrameWaitAwaiter<void>>);
+
+// Base of the promises that accept frame waits. Derived provides SuspendOnWait(handle), which
+// finds the wait in `wait`. Other awaitables pass through unchanged.
+template <class Derived>
+struct FrameWaitPromise {
+    Wait wait;
+    std::exception_ptr waitError;
+
+    template <class W>
+        requires FrameWait<std::remove_cvref_t<W>>
+    FrameWaitAwaiter<Derived> await_transform(W&& frameWait) {
+        wait = MakeWait(std::forward<W>(frameWait));
+        wait.error = &waitError;
+        return {static_cast<Derived*>(this)};
+    }
+    template <class A>
+        requires(!FrameWait<std::remove_cvref_t<A>>)
+    A&& await_transform(A&& awaitable) const noexcept {
+        return std::forward<A>(awaitable);
+    }
+};
+
+}  // namespace detail
 
 namespace detail {
 class TaskStateBase;
@@ -97,8 +142,7 @@ public:
         void await_resume() const noexcept {}
     };
 
-    struct promise_type {
-        Wait wait;
+    struct promise_type : detail::FrameWaitPromise<promise_type> {
         Handle child;   // the nested routine this one is awaiting
         Handle parent;  // the routine awaiting this one
         std::exception_ptr exception;
@@ -109,7 +153,8 @@ public:
         void return_void() const noexcept {}
         void unhandled_exception() noexcept { exception = std::current_exception(); }
 
-        void SuspendOn(Wait w, std::coroutine_handle<>) { wait = std::move(w); }
+        // The wait is in place; the scheduler arms it once the step returns.
+        void SuspendOnWait(std::coroutine_handle<>) const noexcept {}
         void SuspendOnTask(std::shared_ptr<detail::TaskStateBase> state, std::coroutine_handle<>);
     };
 

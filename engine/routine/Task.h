@@ -100,10 +100,11 @@ void SuspendTaskFrameOnTask(const std::shared_ptr<TaskStateBase>& state, std::co
 // Suspends a Task coroutine on a frame wait; needs a running engine.
 void SuspendTaskFrameOnWait(Wait wait, std::coroutine_handle<> handle);
 
-struct TaskPromiseBase {
+struct TaskPromiseBase : FrameWaitPromise<TaskPromiseBase> {
     std::suspend_never initial_suspend() const noexcept { return {}; }
     std::suspend_never final_suspend() const noexcept { return {}; }
-    void SuspendOn(Wait wait, std::coroutine_handle<> h) { SuspendTaskFrameOnWait(std::move(wait), h); }
+    // The scheduler keeps the wait while the frame is suspended; `error` still points here.
+    void SuspendOnWait(std::coroutine_handle<> h) { SuspendTaskFrameOnWait(std::move(wait), h); }
     void SuspendOnTask(std::shared_ptr<TaskStateBase> state, std::coroutine_handle<> h) {
         SuspendTaskFrameOnTask(state, h);
     }

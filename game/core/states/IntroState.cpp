@@ -44,10 +44,9 @@ engine::Routine IntroState::IntroRoutine() {
     // Flags shared with the callbacks, which may outlive a stopped routine.
     auto isLoaded = std::make_shared<bool>(false);
     uiFactory->SpawnIntroSceneUI([isLoaded] { *isLoaded = true; });
-    // Waits are named: g++ 12 destroys a temporary operand of co_await twice when the routine is
-    // destroyed while suspended on it.
-    engine::WaitUntil untilLoaded{[isLoaded] { return *isLoaded; }};
-    co_await untilLoaded;
+    // Captured by reference: g++ 12 destroys the owning captures of a lambda written inside a
+    // co_await expression twice. The frame keeps the flags alive while it waits.
+    co_await engine::WaitUntil{[&isLoaded] { return *isLoaded; }};
 
     loadingCurtainManager->Hide();
     engine::Ref<lawn::IntroSceneUI> overlay(uiFactory->IntroSceneUI());
@@ -57,8 +56,7 @@ engine::Routine IntroState::IntroRoutine() {
     }
     auto isClosed = std::make_shared<bool>(false);
     engine::Subscription fadedOut = overlay->OnFadedOut().Subscribe([isClosed] { *isClosed = true; });
-    engine::WaitUntil untilClosed{[isClosed] { return *isClosed; }};
-    co_await untilClosed;
+    co_await engine::WaitUntil{[&isClosed] { return *isClosed; }};
 
     fadedOut.Reset();
     Required(playerProgressManager->PlayerProgress(), "The save record").IsIntroPlayed = true;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 #include "engine/routine/RoutineRunner.h"
 #include "engine/routine/Task.h"
@@ -278,6 +281,147 @@ TEST_F(RoutineTest, ARoutineWaitsForATask) {
     Frame();
     EXPECT_EQ(journal.Take(), (Lines{"got 7", "failed task"}));
 }
+
+
+// g++ 12 destroys the members of an aggregate temporary in a co_await expression twice, and the
+// captures of a lambda written there too. Every engine awaitable must be safe written as a
+// temporary, whether the routine runs on or is destroyed while suspended on it. The lambdas
+// below capture by reference (the frame outlives the wait), as the routine docs ask.
+struct Gate {
+    bool open = false;
+    TaskCompletionSource<void> source;
+};
+
+// Nested waiters that hold the token only as a parameter, so the nesting itself is what is tested.
+Routine InnerSteps(std::shared_ptr<int> token, Gate* gate) {
+    while (!gate->open && token) co_await NextFrame{};
+}
+
+Task<void> TaskSteps(std::shared_ptr<int> token, Gate* gate) {
+    while (!gate->open && token) co_await NextFrame{};
+}
+
+std::function<bool()> GateOpen(std::shared_ptr<int> token, Gate* gate) {
+    return [token, gate] { return gate->open; };
+}
+
+using AwaitBody = Routine (*)(Journal*, std::shared_ptr<int>, Gate*);
+
+struct TemporaryAwait {
+    const char* name;
+    AwaitBody body;
+};
+
+void PrintTo(const TemporaryAwait& await, std::ostream* out) { *out << await.name; }
+
+// Each body suspends on its wait once the gate is shut and adds "resumed" when it gets past it.
+const TemporaryAwait kTemporaryAwaits[] = {
+    // Three references are too big for std::function's own buffer: the predicate is on the heap.
+    {"UntilWithAHeapStoredPredicate",
+     [](Journal* j, std::shared_ptr<int> token, Gate* gate) -> Routine {
+         std::string text(64, 'x');
+         co_await WaitUntil{[&text, &token, &gate] { return gate->open && token && !text.empty(); }};
+         j->Add("resumed");
+     }},
+    {"WhileWithAHeapStoredPredicate",
+     [](Journal* j, std::shared_ptr<int> token, Gate* gate) -> Routine {
+         std::string text(64, 'x');
+         co_await WaitWhile{[&text, &token, &gate] { return !gate->open || !token || text.empty(); }};
+         j->Add("resumed");
+     }},
+    {"UntilCopyingANamedPredicate",
+     [](Journal* j, std::shared_ptr<int> token, Gate* gate) -> Routine {
+         std::function<bool()> predicate = GateOpen(token, gate);
+         token.reset();
+         co_await WaitUntil{predicate};
+         j->Add("resumed");
+     }},
+    {"UntilTakingAReturnedPredicate",
+     [](Journal* j, std::shared_ptr<int> token, Gate* gate) -> Routine {
+         co_await WaitUntil{GateOpen(std::move(token), gate)};
+         j->Add("resumed");
+     }},
+    {"NamedUntilAwaitedTwice",
+     [](Journal* j, std::shared_ptr<int> token, Gate* gate) -> Routine {
+         WaitUntil until{GateOpen(std::move(token), gate)};
+         co_await until;
+         co_await until;
+         j->Add("resumed");
+     }},
+    {"ScaledSeconds",
+     [](Journal* j, std::shared_ptr<int>, Gate*) -> Routine {
+         co_await WaitForSeconds{1.0f};
+         j->Add("resumed");
+     }},
+    {"RealtimeSeconds",
+     [](Journal* j, std::shared_ptr<int>, Gate*) -> Routine {
+         co_await WaitForSecondsRealtime{1.0f};
+         j->Add("resumed");
+     }},
+    {"NextFrame",
+     [](Journal* j, std::shared_ptr<int>, Gate* gate) -> Routine {
+         while (!gate->open) co_await NextFrame{};
+         j->Add("resumed");
+     }},
+    {"NestedRoutine",
+     [](Journal* j, std::shared_ptr<int> token, Gate* gate) -> Routine {
+         co_await InnerSteps(std::move(token), gate);
+         j->Add("resumed");
+     }},
+    {"TaskCoroutine",
+     [](Journal* j, std::shared_ptr<int> token, Gate* gate) -> Routine {
+         co_await TaskSteps(std::move(token), gate);
+         j->Add("resumed");
+     }},
+    {"TaskFromASource",
+     [](Journal* j, std::shared_ptr<int>, Gate* gate) -> Routine {
+         co_await gate->source.Task();
+         j->Add("resumed");
+     }},
+};
+
+enum class Ending { RunsOn, Deactivated, Destroyed, StoppedFromOutside, StoppedByOwner };
+
+class TemporaryAwaitTest : public RoutineTest,
+                           public ::testing::WithParamInterface<std::tuple<TemporaryAwait, Ending>> {};
+
+// Under the sanitizers a double destruction aborts the run; the token shows nothing leaked.
+TEST_P(TemporaryAwaitTest, EndsWithoutDestroyingAnythingTwiceAndReleasesWhatTheWaitHeld) {
+    auto [await, ending] = GetParam();
+    Gate gate;
+    auto token = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = token;
+    RoutineHandle handle = host->StartCoroutine(await.body(&journal, std::move(token), &gate));
+    Frame();
+    ASSERT_TRUE(handle.IsRunning());
+
+    switch (ending) {
+        case Ending::RunsOn: break;
+        case Ending::Deactivated: object->SetActive(false); break;
+        case Ending::Destroyed: DestroyImmediate(object); break;
+        case Ending::StoppedFromOutside: handle.Stop(); break;
+        case Ending::StoppedByOwner: host->StopAllCoroutines(); break;
+    }
+    gate.open = true;
+    gate.source.SetResult();
+    engine.RunFor(2.0);
+
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_EQ(journal.Take(), ending == Ending::RunsOn ? Lines{"resumed"} : Lines{});
+    EXPECT_TRUE(watch.expired());
+}
+
+std::string TemporaryAwaitName(const ::testing::TestParamInfo<std::tuple<TemporaryAwait, Ending>>& info) {
+    static const char* const kEndings[] = {"RunsOn", "Deactivated", "Destroyed", "StoppedFromOutside",
+                                           "StoppedByOwner"};
+    return std::string(std::get<0>(info.param).name) + "_" + kEndings[static_cast<int>(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(Awaits, TemporaryAwaitTest,
+                         ::testing::Combine(::testing::ValuesIn(kTemporaryAwaits),
+                                            ::testing::Values(Ending::RunsOn, Ending::Deactivated, Ending::Destroyed,
+                                                              Ending::StoppedFromOutside, Ending::StoppedByOwner)),
+                         TemporaryAwaitName);
 
 }  // namespace
 }  // namespace engine::testing

@@ -162,5 +162,47 @@ TEST(TaskTeardownTest, SuspendedTaskFramesAreDestroyedWithTheEngine) {
     EXPECT_FALSE(waiting.IsCompleted());
 }
 
+
+// As in routines (RoutineTest's TemporaryAwaitTest), frame waits written as temporaries must be
+// destroyed once, whether the task runs past them or its frame goes with the engine.
+Task<void> PastBothWaits(Journal* j, std::shared_ptr<int> token, const bool* open, std::string name) {
+    std::string text(64, 'x');
+    // Three references: too big for std::function's own buffer, so the predicates are on the heap.
+    co_await WaitUntil{[&text, &token, &open] { return *open && token && !text.empty(); }};
+    co_await WaitWhile{[&text, &token, &open] { return !*open || !token || text.empty(); }};
+    j->Add(name);
+}
+
+TEST(TaskTemporaryWaitTest, FrameWaitsWrittenAsTemporariesRunOnOrAreDestroyedWithTheEngine) {
+    LogCapture log;
+    Journal journal;
+    auto token = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = token;
+    bool open = false;
+    bool never = false;
+    Task<void> finished;
+    Task<void> abandoned;
+    Task<void> failing;
+    {
+        Engine engine;
+        finished = PastBothWaits(&journal, token, &open, "finished");
+        abandoned = PastBothWaits(&journal, std::move(token), &never, "abandoned");
+        failing = []() -> Task<void> {
+            co_await WaitUntil{[]() -> bool { throw std::runtime_error("bad predicate"); }};
+        }();
+        engine.RunFrames(2);
+        open = true;
+        engine.RunFrames(3);
+        EXPECT_TRUE(finished.IsCompletedSuccessfully());
+        EXPECT_EQ(journal.Take(), (Lines{"finished"}));
+        ASSERT_TRUE(failing.IsFaulted());
+        EXPECT_THROW(failing.Result(), std::runtime_error);
+        EXPECT_FALSE(watch.expired());  // the abandoned task still waits
+    }
+    EXPECT_FALSE(abandoned.IsCompleted());
+    EXPECT_TRUE(journal.lines.empty());
+    EXPECT_TRUE(watch.expired());
+}
+
 }  // namespace
 }  // namespace engine::testing
