@@ -1,0 +1,7 @@
+#pragma once
+namespace engine {
+
+// Registers the navigation components with the type registry (idempotent).
+void RegisterNavTypes();
+
+}  // namespace engine
