@@ -8,6 +8,7 @@
 #include "game/core/save/IPlayerProgressManager.h"
 #include "game/core/save/PlayerProgress.h"
 #include "game/core/services/Injection.h"
+#include "game/progression/globalupgrades/GlobalUpgradesConfig.h"
 #include "game/ui/IUIFactory.h"
 
 namespace lawn {
@@ -171,14 +172,33 @@ void CurrencyManager::ReduceBalance(const Price& price) {
 
 void CurrencyManager::ReduceBalance(const Currency& currency) { GetCurrency(currency.Id()).Reduce(currency.Amount()); }
 
-bool CurrencyManager::CanBuyGlobalUpgrade(GlobalUpgradeId) {
-    // Needs the global upgrade configs (their unlock condition, area and price), which do not
-    // exist yet.
-    throw engine::NotImplementedError("CurrencyManager: the global upgrade configs are not built yet");
+bool CurrencyManager::CanBuyGlobalUpgrade(GlobalUpgradeId upgradeId) {
+    if (configsProvider == nullptr) throw engine::InvalidOperationError("CurrencyManager: no configs provider was injected");
+    const GlobalUpgradeConfig* config = configsProvider->GetConfig<GlobalUpgradesConfig>()->GetConfig(upgradeId);
+    // An id that no config holds has nothing to buy.
+    if (config == nullptr) return false;
+
+    // A save entry that was never created belongs to an upgrade never bought; an area without
+    // save entry is neither unlocked nor bought.
+    const lawn::PlayerProgress& progress = Progress();
+    const auto* saved = progress.GlobalUpgrades ? progress.GlobalUpgrades->GetUpgradeData(config->Id) : nullptr;
+    if (saved != nullptr && saved->IsBought) return false;
+    const auto* area = progress.Areas ? progress.Areas->GetAreaData(config->UnlocksWithArea) : nullptr;
+    if (area == nullptr) return false;
+
+    using Condition = GlobalUpgradeConfig::UnlockConditionType;
+    using AreaState = lawn::PlayerProgress::AreasData::AreaData::State;
+    const bool offered =
+        (config->UnlockCondition == Condition::AreaUnlocked && area->CurrentState == AreaState::Unlocked) ||
+        (config->UnlockCondition == Condition::AreaBought && area->CurrentState == AreaState::Bought);
+    return offered && GetBalance() >= config->Price;
 }
 
 bool CurrencyManager::CanBuyAnyGlobalUpgrade() {
-    throw engine::NotImplementedError("CurrencyManager: the global upgrade configs are not built yet");
+    if (configsProvider == nullptr) throw engine::InvalidOperationError("CurrencyManager: no configs provider was injected");
+    for (const GlobalUpgradeConfig* config : configsProvider->GetConfig<GlobalUpgradesConfig>()->Configs)
+        if (config != nullptr && CanBuyGlobalUpgrade(config->Id)) return true;
+    return false;
 }
 
 }  // namespace lawn

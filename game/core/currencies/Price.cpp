@@ -2,6 +2,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/math/Numeric.h"
+#include "engine/types/FieldVisitor.h"
 #include "game/core/currencies/PriceOperations.h"
 
 namespace lawn {
@@ -24,6 +25,31 @@ Price& Price::operator=(const Price& other) {
 }
 
 Price Price::One() { return Price{Currency(CurrencyId::Bills, 1)}; }
+
+namespace {
+
+struct CurrencyFields {
+    CurrencyId Id = CurrencyId::Bills;
+    std::uint64_t Amount = 0;
+
+    void VisitFields(engine::FieldVisitor& visitor) {
+        visitor.Field("Id", Id);
+        visitor.Field("Amount", Amount);
+    }
+};
+
+}  // namespace
+
+void Price::VisitFields(engine::FieldVisitor& visitor) {
+    // Currency has no default state to read into, so the entries pass through plain fields. They
+    // start as the current entries, so that a missing key leaves the price as it was.
+    std::vector<CurrencyFields> entries;
+    for (auto& entry : currencies_) entries.push_back({entry->Id(), entry->Amount()});
+    visitor.Field("Currencies", entries);
+    if (!visitor.IsReading()) return;
+    currencies_.clear();
+    for (auto& entry : entries) currencies_.push_back(std::make_unique<Currency>(entry.Id, entry.Amount));
+}
 
 Currency* Price::Find(CurrencyId currencyId) const {
     for (auto& entry : currencies_)

@@ -12,6 +12,10 @@
 
 #include "game/core/currencies/Currency.h"
 
+namespace engine {
+class FieldVisitor;
+}  // namespace engine
+
 namespace lawn {
 
 class PriceOperations;
@@ -53,6 +57,10 @@ public:
     // operation's Value. An operation of an unknown kind raises engine::ArgumentOutOfRangeError.
     void ApplyOperations(PriceOperations& operations);
     void Clear() { currencies_.clear(); }
+
+    // In config data: {"Currencies": [{"Id": 0, "Amount": 500}, ...]}, entries in order, repeats
+    // kept. A missing "Currencies" keeps the entries there are.
+    void VisitFields(engine::FieldVisitor& visitor);
 
     // "Bills: 10, Gems: 2"
     std::string ToString() const;

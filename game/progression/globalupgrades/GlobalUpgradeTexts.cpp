@@ -1,0 +1,36 @@
+#include "game/progression/globalupgrades/GlobalUpgradeTexts.h"
+
+#include "engine/core/Errors.h"
+#include "engine/text/EnumNames.h"
+#include "game/city/MapConfig.h"
+#include "game/core/configs/IConfigsProvider.h"
+#include "game/core/services/ServicesLocator.h"
+
+namespace lawn::GlobalUpgradeTexts {
+
+namespace {
+
+const MapConfig& RunMapConfig() {
+    ServicesLocator* locator = ServicesLocator::Instance();
+    if (locator == nullptr)
+        throw engine::InvalidOperationError("GlobalUpgradeConfig: the texts need the map config, and the services locator is not initialised");
+    auto* configsProvider = locator->GetService<IConfigsProvider>();
+    if (configsProvider == nullptr)
+        throw engine::InvalidOperationError("GlobalUpgradeConfig: the texts need the map config, and no configs provider is registered");
+    return *configsProvider->GetConfig<MapConfig>();
+}
+
+}  // namespace
+
+std::string AreaName(AreaId areaId) {
+    for (const AreaConfig& area : RunMapConfig().Configs)
+        if (area.Id == areaId) return area.Name;
+    throw engine::KeyNotFoundError("GlobalUpgradeConfig: the map config lists no area " + engine::ToString(areaId));
+}
+
+std::string BuildingName(BuildingId buildingId) {
+    throw engine::NotImplementedError("GlobalUpgradeConfig: the name of " + engine::ToString(buildingId) +
+                                      " comes from the office configs, which are not built yet");
+}
+
+}  // namespace lawn::GlobalUpgradeTexts
