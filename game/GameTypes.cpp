@@ -16,6 +16,7 @@
 #include "game/city/PlayerController.h"
 #include "game/city/VirtualCamera.h"
 #include "game/city/ZoomDetector.h"
+#include "game/city/grass/GrassTypes.h"
 #include "game/core/currencies/CurrencyManager.h"
 #include "game/core/levels/Level.h"
 #include "game/core/levels/LevelsGeneratorAssets.h"
@@ -36,6 +37,7 @@
 #include "game/progression/GlobalUpgradesManager.h"
 #include "game/progression/IndicatorsProvider.h"
 #include "game/progression/MissionsManager.h"
+#include "game/progression/globalupgrades/GlobalUpgradeTypes.h"
 #include "game/tutorials/TutorialsManager.h"
 #include "game/ui/CompletedWindow.h"
 #include "game/ui/EffectsFactory.h"
@@ -47,6 +49,7 @@
 #include "game/ui/UI.h"
 #include "game/ui/UIFactory.h"
 #include "game/ui/UIWindow.h"
+#include "game/ui/showhide/ShowHideTypes.h"
 
 namespace lawn {
 
@@ -123,8 +126,11 @@ void RegisterGameTypes() {
     auto& types = engine::TypeRegistry::Instance();
     RegisterStartupTypes(types);
     RegisterCityTypes(types);
+    RegisterGrassTypes();
     RegisterProgressionTypes(types);
+    RegisterGlobalUpgradeTypes();
     RegisterUITypes(types);
+    RegisterShowHideTypes();
     RegisterTutorialAndAnalyticsTypes(types);
 }
 

@@ -241,6 +241,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localScale_ = {SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
                        SafeDivide(worldScale.z, parentScale.z)};
     }
+    OnTransformParentChanged(worldPositionStays);
     // Only a change of activation concerns the lifecycle; an unchanged one may be mid-way
     // through its own activation walk, which must keep its order.
     if (self.activeInHierarchy() != wasActive) Lifecycle::Refresh(self);

@@ -74,6 +74,11 @@ public:
     void Rotate(Vector3 eulerDegrees, bool relativeToSelf = true);
     void LookAt(Vector3 worldTarget, Vector3 worldUp = Vector3(0.0f, 1.0f, 0.0f));
 
+protected:
+    // Runs at the end of SetParent, after the move and before activation callbacks, so that
+    // derived kinds (rect transforms) can re-anchor themselves to the new parent.
+    virtual void OnTransformParentChanged(bool worldPositionStays) { (void)worldPositionStays; }
+
 private:
     friend class SceneObject;
 

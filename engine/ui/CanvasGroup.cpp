@@ -5,13 +5,28 @@
 
 namespace engine {
 
+namespace {
+
+const CanvasGroup* EnabledGroupOn(const SceneObject& object) {
+    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>())
+        if (group->enabled()) return group;
+    return nullptr;
+}
+
+}  // namespace
+
 void CanvasGroup::SetAlpha(float value) { alpha_ = Mathf::Clamp01(value); }
+
+const CanvasGroup* CanvasGroup::NearestGroup(const SceneObject& object) {
+    for (const SceneObject* o = &object; o; o = o->parent())
+        if (const auto* group = EnabledGroupOn(*o)) return group;
+    return nullptr;
+}
 
 const CanvasGroup* CanvasGroup::ParentGroup() const {
     if (ignoreParentGroups) return nullptr;
-    for (const SceneObject* o = sceneObject().parent(); o; o = o->parent())
-        if (const auto* group = o->GetComponent<CanvasGroup>()) return group;
-    return nullptr;
+    const SceneObject* parent = sceneObject().parent();
+    return parent ? NearestGroup(*parent) : nullptr;
 }
 
 float CanvasGroup::EffectiveAlpha() const {
@@ -31,6 +46,23 @@ bool CanvasGroup::BlocksRaycastsInHierarchy() const {
         if (!g->blocksRaycasts) return false;
     return true;
 }
+
+float CanvasGroup::GroupAlpha(const SceneObject& object) {
+    const CanvasGroup* group = NearestGroup(object);
+    return group ? group->EffectiveAlpha() : 1.0f;
+}
+
+bool CanvasGroup::GroupsAllowInteraction(const SceneObject& object) {
+    const CanvasGroup* group = NearestGroup(object);
+    return !group || group->IsInteractableInHierarchy();
+}
+
+bool CanvasGroup::GroupsBlockRaycasts(const SceneObject& object) {
+    const CanvasGroup* group = NearestGroup(object);
+    return !group || group->BlocksRaycastsInHierarchy();
+}
+
+bool CanvasGroup::IsRaycastLocationValid(Vector2, const Camera*) const { return blocksRaycasts; }
 
 void CanvasGroup::VisitFields(FieldVisitor& visitor) {
     visitor.Field("alpha", alpha_);

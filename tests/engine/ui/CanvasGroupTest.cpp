@@ -45,6 +45,25 @@ TEST_F(CanvasGroupTest, IgnoringParentsCutsTheChain) {
     EXPECT_TRUE(inner->IsInteractableInHierarchy());
 }
 
+TEST_F(CanvasGroupTest, ObjectsBelowGroupsInheritThemAndDisabledGroupsDoNotCount) {
+    SceneObject& leaf = *inner->sceneObject().CreateChild("label");
+    SceneObject& outside = *engine.sceneManager().GetActiveScene().CreateRoot("outside");
+    outer->SetAlpha(0.5f);
+    inner->SetAlpha(0.4f);
+    inner->blocksRaycasts = false;
+    EXPECT_FLOAT_EQ(CanvasGroup::GroupAlpha(leaf), 0.2f);
+    EXPECT_FALSE(CanvasGroup::GroupsBlockRaycasts(leaf));
+    EXPECT_TRUE(CanvasGroup::GroupsAllowInteraction(leaf));
+    EXPECT_FLOAT_EQ(CanvasGroup::GroupAlpha(outside), 1.0f);
+    EXPECT_TRUE(CanvasGroup::GroupsBlockRaycasts(outside));
+
+    inner->SetEnabled(false);
+    EXPECT_FLOAT_EQ(CanvasGroup::GroupAlpha(leaf), 0.5f);
+    EXPECT_TRUE(CanvasGroup::GroupsBlockRaycasts(leaf));
+    outer->SetEnabled(false);
+    EXPECT_FLOAT_EQ(CanvasGroup::GroupAlpha(leaf), 1.0f);
+}
+
 TEST_F(CanvasGroupTest, AlphaStaysWithinZeroAndOne) {
     outer->SetAlpha(2.0f);
     EXPECT_EQ(outer->alpha(), 1.0f);

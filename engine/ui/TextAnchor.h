@@ -1,0 +1,22 @@
+#pragma once
+// Where content sits in a rectangle: text in a label, children in a layout group.
+namespace engine {
+
+enum class TextAnchor {
+    UpperLeft = 0,
+    UpperCenter = 1,
+    UpperRight = 2,
+    MiddleLeft = 3,
+    MiddleCenter = 4,
+    MiddleRight = 5,
+    LowerLeft = 6,
+    LowerCenter = 7,
+    LowerRight = 8
+};
+
+// 0 left, 0.5 centre, 1 right.
+inline float HorizontalFraction(TextAnchor anchor) { return static_cast<float>(static_cast<int>(anchor) % 3) * 0.5f; }
+// 0 upper, 0.5 middle, 1 lower (measured downwards, as layout offsets are).
+inline float VerticalFraction(TextAnchor anchor) { return static_cast<float>(static_cast<int>(anchor) / 3) * 0.5f; }
+
+}  // namespace engine
