@@ -3,6 +3,8 @@
 #include "engine/object/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UITweens.h"
 
 namespace lawn::TweenPresetExtensions {
 
@@ -46,6 +48,15 @@ engine::Sequence PopupAnimation(engine::Transform& transform, float duration, fl
 engine::Sequence PopupGeneric(engine::Transform& transform, float duration, float scaleMax, float scaleMin, float delay,
                               float extremum01) {
     return UpAndSettle(transform, delay, scaleMax, duration * extremum01, scaleMin, (1.0f - extremum01) * duration);
+}
+
+engine::Sequence BlinkColor(engine::Image& image, engine::Color blinkColor, float duration,
+                            std::optional<engine::Color> finalColor) {
+    engine::Color settle = finalColor.value_or(image.color());
+    engine::Sequence sequence = engine::Tweens::NewSequence();
+    sequence.Append(engine::TweenColor(image, blinkColor, duration / 3.0f).SetEase(Ease::OutSine));
+    sequence.Append(engine::TweenColor(image, settle, 2.0f * duration / 3.0f).SetEase(Ease::InSine));
+    return sequence;
 }
 
 }  // namespace lawn::TweenPresetExtensions

@@ -10,10 +10,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Image.h"
 
 namespace lawn {
 namespace {
 
+using engine::Color;
 using engine::Vector3;
 
 // Steps a manager of its own by exact amounts of time.
@@ -79,6 +81,43 @@ TEST_F(TweenPresetTest, PopupScaleReturnsToTheFormerScale) {
     EXPECT_NEAR(ScaleX(), 3.0f - (1.0f - std::cos(M_PI / 4.0)), 1e-4f);  // in-sine leaves the peak slowly
     Step(0.1f);
     EXPECT_TRUE(transform->localScale().Equals({2, 1, 4}));
+}
+
+void ExpectColor(Color actual, Color expected, float tolerance = 1e-4f) {
+    EXPECT_NEAR(actual.r, expected.r, tolerance);
+    EXPECT_NEAR(actual.g, expected.g, tolerance);
+    EXPECT_NEAR(actual.b, expected.b, tolerance);
+    EXPECT_NEAR(actual.a, expected.a, tolerance);
+}
+
+TEST_F(TweenPresetTest, BlinkColorReachesTheBlinkAtAThirdAndSettlesAtTheEnd) {
+    auto* image = transform->sceneObject().AddComponent<engine::Image>();
+    const Color before(0.2f, 0.4f, 0.6f, 1.0f);
+    const Color blink(1.0f, 0.0f, 0.0f, 0.5f);
+    image->SetColor(before);
+    engine::Sequence sequence = TweenPresetExtensions::BlinkColor(*image, blink, 0.3f);
+    EXPECT_NEAR(sequence.Duration(), 0.3f, 1e-6f);
+    Step(0.05f);
+    const float outSineHalfway = static_cast<float>(std::sin(M_PI / 4.0));
+    ExpectColor(image->color(), Color::LerpUnclamped(before, blink, outSineHalfway));
+    Step(0.05f);
+    ExpectColor(image->color(), blink);
+    Step(0.1f);
+    const float inSineHalfway = static_cast<float>(1.0 - std::cos(M_PI / 4.0));
+    ExpectColor(image->color(), Color::LerpUnclamped(blink, before, inSineHalfway));
+    Step(0.1f);
+    EXPECT_TRUE(image->color().Equals(before));  // back to the colour it had before the call
+    EXPECT_FALSE(sequence.IsActive());
+}
+
+TEST_F(TweenPresetTest, BlinkColorEndsOnTheGivenFinalColour) {
+    auto* image = transform->sceneObject().AddComponent<engine::Image>();
+    const Color settle(0.0f, 1.0f, 0.0f, 0.25f);
+    TweenPresetExtensions::BlinkColor(*image, Color::Red(), 0.6f, settle);
+    Step(0.2f);
+    ExpectColor(image->color(), Color::Red());
+    Step(0.4f);
+    EXPECT_TRUE(image->color().Equals(settle));
 }
 
 }  // namespace
