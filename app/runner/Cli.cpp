@@ -5,11 +5,18 @@
 #include <exception>
 #include <iostream>
 #include <limits>
+#include <stdexcept>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
 #include "app/runner/GameHost.h"
+#include "app/window/WindowRunner.h"
 #include "engine/core/Errors.h"
+#include "engine/input/Screen.h"
+#include "engine/raster/Font.h"
+#include "engine/raster/FrameBuffer.h"
+#include "engine/raster/FrameRenderer.h"
 #include "engine/storage/DataDirectory.h"
 
 namespace lawn::app {
@@ -25,7 +32,12 @@ constexpr const char* Usage =
     "  --data-dir DIR     where the save file lives (default: $XDG_DATA_HOME/lawncity or\n"
     "                     ~/.local/share/lawncity)\n"
     "  --content DIR      the game's content folder\n"
-    "  --has-window       exit 0 when this build can open a window\n";
+    "  --has-window       exit 0 when a window can be opened here, else 1\n"
+    "  --size WxH         frame and screen size in pixels (default 540x960)\n"
+    "  --screenshot FILE  write the last frame as PNG (headless or in the window)\n"
+    "  --screenshot-every S  with --out DIR: write a frame every S simulated seconds (headless)\n"
+    "  --out DIR          folder for --screenshot-every, made when missing\n"
+    "  --quit-after-frames N  close the window after N frames\n";
 
 double ParseSeconds(const std::string& text) {
     std::size_t used = 0;
@@ -53,6 +65,49 @@ std::uint32_t ParseSeed(const std::string& text) {
     return static_cast<std::uint32_t>(value);
 }
 
+double ParseInterval(const std::string& text) {
+    std::size_t used = 0;
+    double value = 0.0;
+    try {
+        value = std::stod(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used == 0 || used != text.size() || !std::isfinite(value) || !(value > 0.0) || value > 1e7)
+        throw engine::ArgumentError("--screenshot-every needs a number of seconds above 0, not '" + text + "'");
+    return value;
+}
+
+int ParseDimension(const std::string& text, const std::string& whole) {
+    int value = 0;
+    bool digits = !text.empty() && text.size() <= 5;
+    for (char c : text) digits = digits && c >= '0' && c <= '9';
+    if (digits) value = std::stoi(text);
+    if (!digits || value < 1 || value > engine::FrameBuffer::kMaxSize)
+        throw engine::ArgumentError("--size needs WIDTHxHEIGHT, each 1 to " +
+                                    std::to_string(engine::FrameBuffer::kMaxSize) + ", not '" + whole + "'");
+    return value;
+}
+
+std::pair<int, int> ParseSize(const std::string& text) {
+    const auto cross = text.find('x');
+    if (cross == std::string::npos) ParseDimension("", text);
+    return {ParseDimension(text.substr(0, cross), text), ParseDimension(text.substr(cross + 1), text)};
+}
+
+long long ParseFrames(const std::string& text) {
+    std::size_t used = 0;
+    long long value = 0;
+    try {
+        if (!text.empty() && text[0] != '-') value = std::stoll(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used == 0 || used != text.size() || value < 1)
+        throw engine::ArgumentError("--quit-after-frames needs a whole number above 0, not '" + text + "'");
+    return value;
+}
+
 std::filesystem::path DefaultContentDirectory(const char* executable) {
 #ifdef LAWN_SOURCE_DIR
     std::filesystem::path source = std::filesystem::path(LAWN_SOURCE_DIR) / "content";
@@ -64,24 +119,90 @@ std::filesystem::path DefaultContentDirectory(const char* executable) {
     return self.parent_path() / "content";
 }
 
-int RunHeadless(const CommandLine& commandLine, const char* executable) {
+GameOptions OptionsOf(const CommandLine& commandLine, const char* executable) {
     GameOptions options;
     options.contentDirectory = commandLine.contentDirectory.value_or(DefaultContentDirectory(executable));
     options.dataDirectory = commandLine.dataDirectory.value_or(engine::DefaultDataDirectory());
     options.seed = commandLine.seed;
+    return options;
+}
+
+struct PictureError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Draws frames of the headless run into PNG files.
+class Photographer {
+public:
+    Photographer(const CommandLine& commandLine, const std::filesystem::path& contentDirectory)
+        : renderer_(engine::Font::UiFontFile(contentDirectory)), frame_(commandLine.width(), commandLine.height()) {}
+
+    void Shoot(const std::filesystem::path& file) {
+        renderer_.Render(frame_);
+        try {
+            frame_.SavePng(file);
+        } catch (const std::exception& e) {
+            throw PictureError(e.what());
+        }
+    }
+
+private:
+    engine::FrameRenderer renderer_;
+    engine::FrameBuffer frame_;
+};
+
+std::filesystem::path SeriesFile(const std::filesystem::path& directory, long long frame) {
+    char name[32];
+    std::snprintf(name, sizeof name, "frame-%06lld.png", frame);
+    return directory / name;
+}
+
+int RunHeadless(const CommandLine& commandLine, const char* executable) {
+    GameOptions options = OptionsOf(commandLine, executable);
+    if (commandLine.size) engine::Screen::SetSize(commandLine.width(), commandLine.height());
+    std::optional<Photographer> photographer;
+    if (commandLine.screenshot || commandLine.screenshotEvery) photographer.emplace(commandLine, options.contentDirectory);
+    if (commandLine.screenshotEvery) {
+        std::error_code error;
+        std::filesystem::create_directories(*commandLine.outDirectory, error);
+        if (error)
+            throw PictureError("Cannot make the folder '" + commandLine.outDirectory->string() + "': " + error.message());
+    }
 
     GameHost host(options);
     host.Boot();
     const long long frames = std::llround(commandLine.seconds * GameHost::FramesPerSecond);
+    // Pictures fall due at each whole multiple of the interval; a frame takes those it reached.
+    double nextShot = commandLine.screenshotEvery.value_or(0.0);
     for (long long frame = 1; frame <= frames; ++frame) {
         host.Frame();
         if (auto error = host.StartupError(); !error.empty()) throw engine::InvalidOperationError(error);
         if (frame % GameHost::FramesPerSecond == 0)
             std::cout << frame / GameHost::FramesPerSecond << "s " << host.Status() << std::endl;
+        const double now = static_cast<double>(frame) * GameHost::FrameStep + 1e-9;
+        if (commandLine.screenshotEvery && now >= nextShot) {
+            photographer->Shoot(SeriesFile(*commandLine.outDirectory, frame));
+            while (nextShot <= now) nextShot += *commandLine.screenshotEvery;
+        }
     }
+    if (commandLine.screenshot) photographer->Shoot(*commandLine.screenshot);
     // Closing the app on a phone sends it to the background first, which saves.
     host.LoseFocus();
     return 0;
+}
+
+int RunWindowed(const CommandLine& commandLine, const char* executable) {
+    GameOptions options = OptionsOf(commandLine, executable);
+    engine::Screen::SetSize(commandLine.width(), commandLine.height());
+    GameHost host(options);
+    host.Boot();
+    WindowOptions window;
+    window.width = commandLine.width();
+    window.height = commandLine.height();
+    window.fontFile = engine::Font::UiFontFile(options.contentDirectory);
+    window.quitAfterFrames = commandLine.quitAfterFrames;
+    window.screenshot = commandLine.screenshot;
+    return RunWindow(host, window).exitCode;
 }
 
 }  // namespace
@@ -108,9 +229,29 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             commandLine.dataDirectory = value();
         } else if (argument == "--content") {
             commandLine.contentDirectory = value();
+        } else if (argument == "--screenshot") {
+            commandLine.screenshot = value();
+        } else if (argument == "--screenshot-every") {
+            commandLine.screenshotEvery = ParseInterval(value());
+        } else if (argument == "--out") {
+            commandLine.outDirectory = value();
+        } else if (argument == "--size") {
+            commandLine.size = ParseSize(value());
+        } else if (argument == "--quit-after-frames") {
+            commandLine.quitAfterFrames = ParseFrames(value());
         } else {
             throw engine::ArgumentError("unknown option '" + argument + "'");
         }
+    }
+    if (commandLine.screenshotEvery && !commandLine.outDirectory)
+        throw engine::ArgumentError("--screenshot-every needs --out DIR");
+    if (commandLine.outDirectory && !commandLine.screenshotEvery)
+        throw engine::ArgumentError("--out goes with --screenshot-every");
+    if (commandLine.screenshot) {
+        const auto folder = commandLine.screenshot->parent_path();
+        std::error_code error;
+        if (!folder.empty() && !std::filesystem::is_directory(folder, error))
+            throw engine::ArgumentError("--screenshot: there is no folder '" + folder.string() + "'");
     }
     return commandLine;
 }
@@ -127,14 +268,13 @@ int RunFromCommandLine(int argc, char** argv) {
         std::cout << Usage;
         return 0;
     }
-    // This build has no window front end.
-    if (commandLine.hasWindow) return 1;
-    if (!commandLine.headless) {
-        std::cerr << "lawncity: this build cannot open a window; run it with --headless\n";
-        return 2;
-    }
+    if (commandLine.hasWindow) return CanOpenWindow() ? 0 : 1;
     try {
-        return RunHeadless(commandLine, argc > 0 ? argv[0] : nullptr);
+        const char* executable = argc > 0 ? argv[0] : nullptr;
+        return commandLine.headless ? RunHeadless(commandLine, executable) : RunWindowed(commandLine, executable);
+    } catch (const PictureError& e) {
+        std::cerr << "lawncity: " << e.what() << "\n";
+        return 1;
     } catch (const std::exception& e) {
         std::cerr << "lawncity: start-up failed: " << e.what() << "\n";
         return 1;

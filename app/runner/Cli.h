@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace lawn::app {
@@ -15,6 +16,19 @@ struct CommandLine {
     std::optional<std::uint32_t> seed;
     std::optional<std::filesystem::path> dataDirectory;
     std::optional<std::filesystem::path> contentDirectory;
+    // Pictures: the last frame, and one every so many simulated seconds into a folder.
+    std::optional<std::filesystem::path> screenshot;
+    std::optional<double> screenshotEvery;
+    std::optional<std::filesystem::path> outDirectory;
+    // Frame (and, when given, screen) size in pixels; portrait 540 x 960 by default.
+    std::optional<std::pair<int, int>> size;
+    // The window closes itself after this many frames (tests).
+    std::optional<long long> quitAfterFrames;
+
+    static constexpr int kDefaultWidth = 540;
+    static constexpr int kDefaultHeight = 960;
+    int width() const { return size ? size->first : kDefaultWidth; }
+    int height() const { return size ? size->second : kDefaultHeight; }
 };
 
 // Throws engine::ArgumentError for an unknown option or a bad value.

@@ -83,6 +83,8 @@ void GameHost::Boot() {
 
 void GameHost::Frame() { run->gameEngine->Frame(FrameStep); }
 
+void GameHost::Frame(double deltaSeconds) { run->gameEngine->Frame(deltaSeconds); }
+
 void GameHost::RunFrames(int count) {
     for (int i = 0; i < count; ++i) Frame();
 }

@@ -38,6 +38,8 @@ public:
     // Loads "Initial", whose bootstrapper starts the game. Throws what stopped the start-up.
     void Boot();
     void Frame();
+    // One frame of the given real duration (the window's measured frame time).
+    void Frame(double deltaSeconds);
     void RunFrames(int count);
 
     // The app going to the background (as a phone does before it is closed): saves.

@@ -1,0 +1,90 @@
+#pragma once
+// Draws triangles given in clip space (GL convention: visible where -w <= x, y, z <= w) into a
+// frame. Triangles are clipped to the view volume, mapped into the viewport, and filled by pixel
+// centres with the top-left rule, so triangles that share an edge never both draw a pixel of it.
+// Texture coordinates and colours are interpolated perspective-correctly; depth is the clip z / w
+// and passes when nearer than what is stored.
+#include <cstdint>
+#include <span>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/math/Vector4.h"
+#include "engine/raster/TexelSource.h"
+
+namespace engine {
+
+class FrameBuffer;
+
+struct RasterVertex {
+    Vector4 clip;
+    Vector2 uv;
+    // Multiplies the texel (or is the colour without a texture).
+    Color color = Color::White();
+};
+
+enum class BlendMode { Opaque, Alpha };
+
+struct DrawState {
+    TexelSource texture;  // empty: colour only
+    BlendMode blend = BlendMode::Opaque;
+    bool depthTest = true;
+    bool depthWrite = true;
+    // Keeps only the disc inscribed in the uv square (untextured particles).
+    bool roundDisc = false;
+};
+
+// Pixels [x0, x1) x [y0, y1), rows counted from the top.
+struct PixelRect {
+    int x0 = 0;
+    int y0 = 0;
+    int x1 = 0;
+    int y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    PixelRect Intersect(const PixelRect& o) const;
+};
+
+// Where normalized device coordinates land, in frame pixels (y down from the top).
+struct Viewport {
+    float x = 0.0f;
+    float y = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+};
+
+class Rasterizer {
+public:
+    // The viewport and scissor start as the whole frame.
+    explicit Rasterizer(FrameBuffer& target);
+
+    FrameBuffer& target() const { return target_; }
+    const Viewport& viewport() const { return viewport_; }
+    void SetViewport(const Viewport& viewport) { viewport_ = viewport; }
+    const PixelRect& scissor() const { return scissor_; }
+    // Clipped to the frame.
+    void SetScissor(const PixelRect& rect);
+    void ResetScissor();
+
+    // Three indices per triangle; indices past the vertices are skipped.
+    void DrawTriangles(std::span<const RasterVertex> vertices, std::span<const std::uint32_t> indices,
+                       const DrawState& state);
+    void DrawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const DrawState& state);
+
+    // A clip-space point in frame pixels (z: depth); false when it is not in front of the eye.
+    bool ToPixels(Vector4 clip, Vector3& pixel) const;
+
+    // Blends `color` (its alpha times coverage) over one pixel; outside the scissor nothing.
+    void BlendPixel(int x, int y, Color color, float coverage);
+
+private:
+    struct ScreenVertex;
+    void RasterizeClipped(const RasterVertex* polygon, int count, const DrawState& state);
+    void Fill(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c, const DrawState& state);
+
+    FrameBuffer& target_;
+    Viewport viewport_;
+    PixelRect scissor_;
+};
+
+}  // namespace engine

@@ -1,0 +1,153 @@
+#include "engine/raster/FrameRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/paint/PaintableTexture.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/engine/raster/RasterTestSupport.h"
+
+namespace engine::rastertest {
+namespace {
+
+constexpr Color32 kMowed{200, 40, 40, 255};
+
+int CountInside(const FrameBuffer& frame, const PixelRect& box, bool (*test)(Color32)) {
+    int n = 0;
+    for (int y = box.y0; y < box.y1; ++y)
+        for (int x = box.x0; x < box.x1; ++x) n += test(frame.At(x, y));
+    return n;
+}
+
+bool Yellowish(Color32 c) { return c.r > 150 && c.g > 150 && c.b < 100; }
+
+class FrameRendererTest : public RasterTest {};
+
+// The fixed scene: painted grass, a box standing on it, a label over the sky.
+TEST_F(FrameRendererTest, DrawsPaintedGrassABoxAndALabel) {
+    Camera* camera = MakeCamera();
+    MeshRenderer* ground = MakeMesh("Grass", GroundQuad(5), MakeMaterial(Color::White()), {});
+    auto* grass = ground->sceneObject().AddComponent<PaintableTexture>();
+    grass->textureWidth = grass->textureHeight = 128;
+    grass->Paint({1, 0, 1}, {1, 0, 1}, 1.0f, kMowed);
+    MeshRenderer* box = MakeMesh("Box", UnitBox(), MakeMaterial(Color(0.2f, 0.4f, 0.9f)), {-2.5f, 0.5f, 0});
+
+    Canvas* canvas = MakeOverlayCanvas();
+    RectTransform* rect = MakeRect(*canvas->rectTransform(), "Title", Rect(20, 380, 200, 80));
+    auto* label = rect->sceneObject().AddComponent<Label>();
+    label->SetText("Lawn");
+    label->SetFontSize(48);
+    label->SetColor(Color(1, 1, 0));
+    ASSERT_TRUE(renderer.hasFont());
+
+    FrameBuffer& shot = Shoot();
+    if (const char* dump = std::getenv("LAWN_RASTER_DUMP")) shot.SavePng(dump);
+    // The painted disc in the mower's colour at its centre, unpainted grass white.
+    EXPECT_TRUE(Same(PixelAt(*camera, {1, 0, 1}), kMowed));
+    EXPECT_TRUE(Same(PixelAt(*camera, {3.5f, 0, -3.5f}), Color32(255, 255, 255, 255)));
+    // The box's lit faces: blue, darker than the material on the side away from the sun.
+    Color32 side = PixelAt(*camera, {-2.5f, 0.5f, -0.5f});
+    EXPECT_GT(side.b, side.r);
+    EXPECT_GT(side.b, side.g);
+    EXPECT_LT(side.b, 230);
+    // In front of the grass it hides: the grass point behind the box's front face is covered.
+    EXPECT_FALSE(Same(PixelAt(*camera, {-2.5f, 0, 0.4f}), Color32(255, 255, 255, 255), 10));
+    (void)box;
+    // Ink inside the label's rectangle (frame rows count down from the top), none below it.
+    EXPECT_GT(CountInside(shot, PixelRect{20, kHeight - 460, 220, kHeight - 380}, Yellowish), 150);
+    EXPECT_EQ(CountInside(shot, PixelRect{20, kHeight - 370, 220, kHeight - 300}, Yellowish), 0);
+    // The sky elsewhere.
+    EXPECT_TRUE(Same(shot.At(kWidth - 3, 3), Opaque(kSky)));
+    EXPECT_EQ(shot.At(kWidth - 3, 3).a, 255);
+}
+
+TEST_F(FrameRendererTest, WithoutACameraTheFrameIsBlackAndTheUIStillDraws) {
+    Canvas* canvas = MakeOverlayCanvas();
+    RectTransform* rect = MakeRect(*canvas->rectTransform(), "Panel", Rect(10, 10, 50, 50));
+    rect->sceneObject().AddComponent<Image>()->SetColor(Color::Red());
+    FrameBuffer& shot = Shoot();
+    EXPECT_TRUE(Same(shot.AtScreen(30, 30), Color32(255, 0, 0, 255)));
+    EXPECT_TRUE(Same(shot.AtScreen(100, 100), Color32(0, 0, 0, 255)));
+}
+
+TEST_F(FrameRendererTest, SpritesLinesAndParticlesShowInTheWorld) {
+    Camera* camera = MakeCamera({0, 0, -10});
+    Texture2D texture(4, 4);
+    texture.Fill(Color32(10, 220, 10, 255));
+    auto sprite = Sprite::Create(&texture, Rect(0, 0, 4, 4), {0.5f, 0.5f}, 4.0f);
+    SceneObject* leaf = scene->CreateRoot("Leaf");
+    leaf->transform().SetPosition({-2, 1, 0});
+    leaf->AddComponent<SpriteRenderer>()->SetSprite(sprite.get());
+
+    auto* line = scene->CreateRoot("Path")->AddComponent<LineRenderer>();
+    line->SetPositions({{-3, -2, 0}, {3, -2, 0}});
+    line->startWidth = line->endWidth = 0.5f;
+    Gradient red;
+    red.SetKeys({{Color::Red(), 0.0f}, {Color::Red(), 1.0f}}, {});
+    line->colorGradient = red;
+
+    SceneObject* sparks = scene->CreateRoot("Sparks");
+    sparks->transform().SetPosition({2, 1, 0});
+    auto* system = sparks->AddComponent<ParticleSystem>();
+    system->playOnAwake = false;
+    system->startSpeed = MinMaxCurve(0.0f);
+    system->startSize = MinMaxCurve(1.0f);
+    system->startColor = MinMaxGradient(Color(1, 1, 0));
+    system->shapeRadius = 0.0f;
+    sparks->AddComponent<ParticleSystemRenderer>();
+    system->Emit(1);
+
+    Shoot();
+    EXPECT_TRUE(Same(PixelAt(*camera, {-2, 1, 0}), Color32(10, 220, 10, 255)));
+    EXPECT_TRUE(Same(PixelAt(*camera, {0, -2, 0}), Color32(255, 0, 0, 255)));
+    EXPECT_TRUE(Same(PixelAt(*camera, {0, -2.4f, 0}), Opaque(kSky)));
+    ASSERT_EQ(system->particleCount(), 1);
+    const Vector3 spark = system->WorldPosition(system->particles()[0]);
+    EXPECT_TRUE(Same(PixelAt(*camera, spark), Color32(255, 255, 0, 255)));
+    // Without a texture a particle is a disc: its square's corner stays clear.
+    EXPECT_TRUE(Same(PixelAt(*camera, spark + Vector3(0.48f, 0.48f, 0)), Opaque(kSky)));
+    EXPECT_TRUE(Same(PixelAt(*camera, {0, 1, 0}), Opaque(kSky)));
+}
+
+TEST_F(FrameRendererTest, SeeThroughThingsBlendBackToFrontOverTheOpaqueWorld) {
+    Camera* camera = MakeCamera({0, 0, -10});
+    MakeMesh("Wall", UnitBox(), MakeMaterial(Color::Blue(), "Unlit"), {0, 0, 2});
+    // Half-transparent red in front of the wall; the wall must not hide it, nor it the wall.
+    MeshRenderer* glass = MakeMesh("Glass", UnitBox(), MakeMaterial(Color(1, 0, 0, 0.5f)), {0, 0, -1});
+    glass->transform().SetLocalScale({0.5f, 0.5f, 0.1f});
+    Shoot();
+    const Color32 seen = PixelAt(*camera, {0, 0, -1});
+    EXPECT_GT(seen.r, 90);
+    EXPECT_GT(seen.b, 40);
+    EXPECT_LT(seen.g, 20);
+}
+
+TEST_F(FrameRendererTest, WorldSpaceCanvasesStandInTheWorldBehindNearerThings) {
+    Camera* camera = MakeCamera({0, 0, -10});
+    SceneObject* board = scene->CreateRoot("Board");
+    RectTransform& rect = RectTransform::Ensure(*board);
+    auto* canvas = board->AddComponent<Canvas>();
+    canvas->renderMode = RenderMode::WorldSpace;
+    rect.SetSizeDelta({4, 4});
+    rect.SetPosition({0, 0, 0});
+    MakeRect(rect, "Sign", Rect(0, 0, 4, 4))->sceneObject().AddComponent<Image>()->SetColor(Color::Green());
+    MakeMesh("Post", UnitBox(), MakeMaterial(Color::Red(), "Unlit"), {1, 0, -1});
+    Shoot();
+    EXPECT_TRUE(Same(PixelAt(*camera, {-1, 0, 0}), Color32(0, 255, 0, 255)));
+    const Color32 post = PixelAt(*camera, {1, 0, -1.5f});
+    EXPECT_GT(post.r, 100);
+    EXPECT_LT(post.g, 20);
+}
+
+}  // namespace
+}  // namespace engine::rastertest
