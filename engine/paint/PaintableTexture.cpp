@@ -87,7 +87,7 @@ bool PaintableTexture::Load(std::string_view key) {
 bool PaintableTexture::Save(SettingsStore& store, std::string_view key) {
     GpuQueue::Current().Flush();
     RenderTexture* t = texture();
-    std::vector<std::uint8_t> png = EncodePng(t->width(), t->height(), t->GetPixels32());
+    std::vector<std::uint8_t> png = EncodePng(t->width(), t->height(), t->GetPixels32(), RowOrder::BottomFirst);
     if (png.empty()) {
         LogError("Paintable texture '" + sceneObject().name + "' could not be encoded for \"" + std::string(key) + "\"");
         return false;
@@ -115,7 +115,7 @@ bool PaintableTexture::Load(SettingsStore& store, std::string_view key) {
         return Refuse(store, key, "the saved image is " + std::to_string(width) + " x " + std::to_string(height) +
                                       ", the texture " + std::to_string(t->width()) + " x " + std::to_string(t->height()));
     DecodedImage image;
-    if (!DecodeImage(*bytes, image, problem, Texture::kMaxSize)) return Refuse(store, key, problem);
+    if (!DecodeImage(*bytes, image, problem, Texture::kMaxSize, RowOrder::BottomFirst)) return Refuse(store, key, problem);
     Ref<PaintableTexture> self(this);
     GpuQueue::Current().Enqueue("paintable texture load", [self, pixels = std::move(image.pixels)] {
         if (PaintableTexture* p = self.Get()) p->texture()->SetPixels32(pixels);

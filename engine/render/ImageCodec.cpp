@@ -1,5 +1,7 @@
 #include "engine/render/ImageCodec.h"
 
+#include <algorithm>
+
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
@@ -28,13 +30,28 @@ std::string Reason() {
     return reason ? reason : "unknown error";
 }
 
+std::vector<Color32> FlippedRows(std::span<const Color32> pixels, int width, int height) {
+    std::vector<Color32> flipped(pixels.size());
+    const auto rowLength = static_cast<std::size_t>(width);
+    for (int y = 0; y < height; ++y)
+        std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(rowLength * static_cast<std::size_t>(y)), rowLength,
+                    flipped.begin() + static_cast<std::ptrdiff_t>(rowLength * static_cast<std::size_t>(height - 1 - y)));
+    return flipped;
+}
+
 }  // namespace
 
-std::vector<std::uint8_t> EncodePng(int width, int height, std::span<const Color32> pixels) {
+std::vector<std::uint8_t> EncodePng(int width, int height, std::span<const Color32> pixels, RowOrder order) {
     std::vector<std::uint8_t> out;
     if (width < 1 || height < 1 || pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
         return out;
-    if (!stbi_write_png_to_func(&AppendBytes, &out, width, height, 4, pixels.data(), width * 4)) out.clear();
+    std::vector<Color32> flipped;
+    const Color32* rows = pixels.data();
+    if (order == RowOrder::BottomFirst) {
+        flipped = FlippedRows(pixels, width, height);
+        rows = flipped.data();
+    }
+    if (!stbi_write_png_to_func(&AppendBytes, &out, width, height, 4, rows, width * 4)) out.clear();
     return out;
 }
 
@@ -48,7 +65,8 @@ bool ReadImageSize(std::span<const std::uint8_t> encoded, int& width, int& heigh
     return true;
 }
 
-bool DecodeImage(std::span<const std::uint8_t> encoded, DecodedImage& out, std::string& error, int maxSize) {
+bool DecodeImage(std::span<const std::uint8_t> encoded, DecodedImage& out, std::string& error, int maxSize,
+                 RowOrder order) {
     int width = 0, height = 0;
     if (!ReadImageSize(encoded, width, height, error)) return false;
     if (width < 1 || height < 1 || width > maxSize || height > maxSize) {
@@ -66,6 +84,7 @@ bool DecodeImage(std::span<const std::uint8_t> encoded, DecodedImage& out, std::
     out.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     std::memcpy(out.pixels.data(), data, out.pixels.size() * sizeof(Color32));
     stbi_image_free(data);
+    if (order == RowOrder::BottomFirst) out.pixels = FlippedRows(out.pixels, width, height);
     return true;
 }
 

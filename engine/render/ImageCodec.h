@@ -1,6 +1,7 @@
 #pragma once
-// PNG writing and image reading for textures, on stb_image / stb_image_write. Everything is RGBA8
-// with row 0 (pixel y = 0) stored first.
+// PNG writing and image reading, on stb_image / stb_image_write. Everything is RGBA8. Image files
+// store their top row first; textures keep pixel y = 0 at the bottom (the uv convention), so
+// texture code asks for RowOrder::BottomFirst and the rows are flipped on the way in and out.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -10,6 +11,8 @@
 
 namespace engine {
 
+enum class RowOrder { TopFirst, BottomFirst };
+
 struct DecodedImage {
     int width = 0;
     int height = 0;
@@ -17,13 +20,15 @@ struct DecodedImage {
 };
 
 // An empty result when the encoder fails (it cannot for valid sizes).
-std::vector<std::uint8_t> EncodePng(int width, int height, std::span<const Color32> pixels);
+std::vector<std::uint8_t> EncodePng(int width, int height, std::span<const Color32> pixels,
+                                    RowOrder order = RowOrder::TopFirst);
 
 // Reads the size from the header only; false and `error` set when it is not a readable image.
 bool ReadImageSize(std::span<const std::uint8_t> encoded, int& width, int& height, std::string& error);
 
 // Decodes to RGBA8. Images wider or taller than maxSize are refused before any pixel is
 // decoded, so a forged header cannot make us allocate gigabytes.
-bool DecodeImage(std::span<const std::uint8_t> encoded, DecodedImage& out, std::string& error, int maxSize);
+bool DecodeImage(std::span<const std::uint8_t> encoded, DecodedImage& out, std::string& error, int maxSize,
+                 RowOrder order = RowOrder::TopFirst);
 
 }  // namespace engine

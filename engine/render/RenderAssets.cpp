@@ -14,7 +14,7 @@ void RegisterRenderAssetLoaders(AssetLoader& loader) {
     loader.SetTypeLoader("Texture", [](const AssetEntry& entry, const std::vector<std::uint8_t>& bytes) {
         DecodedImage image;
         std::string problem;
-        if (!DecodeImage(bytes, image, problem, Texture::kMaxSize))
+        if (!DecodeImage(bytes, image, problem, Texture::kMaxSize, RowOrder::BottomFirst))
             throw ArgumentError("image '" + entry.id + "': " + problem);
         auto texture = std::make_unique<Texture2D>(image.width, image.height);
         texture->SetPixels32(image.pixels);

@@ -9,7 +9,7 @@ Texture2D::Texture2D(int width, int height) : Texture(width, height) {}
 bool Texture2D::LoadImage(std::span<const std::uint8_t> encoded, std::string* error) {
     DecodedImage image;
     std::string problem;
-    if (!DecodeImage(encoded, image, problem, kMaxSize)) {
+    if (!DecodeImage(encoded, image, problem, kMaxSize, RowOrder::BottomFirst)) {
         if (error) *error = problem;
         return false;
     }
@@ -18,6 +18,6 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> encoded, std::string* er
     return true;
 }
 
-std::vector<std::uint8_t> Texture2D::EncodeToPNG() const { return EncodePng(width(), height(), GetPixels32()); }
+std::vector<std::uint8_t> Texture2D::EncodeToPNG() const { return EncodePng(width(), height(), GetPixels32(), RowOrder::BottomFirst); }
 
 }  // namespace engine

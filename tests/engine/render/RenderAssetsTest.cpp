@@ -30,7 +30,7 @@ protected:
     TempDir content;
     void SetUp() override {
         RegisterRenderTypes();
-        auto png = EncodePng(2, 2, kLeaf);
+        auto png = EncodePng(2, 2, kLeaf, engine::RowOrder::BottomFirst);
         content.Write("sprites/leaf.png", std::string(png.begin(), png.end()));
         content.Write("sprites/broken.png", "not an image");
         content.Write("sprites/leaf.json", R"({"type": "Sprite", "data": {"texture": {"$asset": "sprites/leaf.png"},
