@@ -1,6 +1,8 @@
 #include "game/GameTypes.h"
 
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/types/EngineTypes.h"
+#include "engine/vcam/VcamTypes.h"
 #include "engine/types/TypeRegistry.h"
 #include "game/analytics/AnalyticsMediator.h"
 #include "game/analytics/OrvaneManager.h"
@@ -78,6 +80,9 @@ void RegisterStartupTypes(engine::TypeRegistry& types) {
 }
 
 void RegisterCityTypes(engine::TypeRegistry& types) {
+    // The camera rig's scenes and templates hold engine cameras, brains and bodies.
+    engine::RegisterVcamTypes();
+    engine::RegisterPhysicsTypes();
     types.Describe<CameraAgent>("CameraAgent");
     types.Describe<CameraManager>("CameraManager");
     types.Describe<VirtualCamera>("VirtualCamera");

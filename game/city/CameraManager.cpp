@@ -3,15 +3,12 @@
 #include <string>
 
 #include "engine/core/Errors.h"
+#include "engine/object/SceneObject.h"
+#include "engine/object/Transform.h"
 
 namespace lawn {
 
-namespace {
-constexpr int SelectedPriority = 8;
-constexpr int IdlePriority = 4;
-}  // namespace
-
-void CameraManager::DescribeType(engine::TypeBuilder<CameraManager>& type) {}
+void CameraManager::DescribeType(engine::TypeBuilder<CameraManager>& type) { (void)type; }
 
 void CameraManager::AddVirtualCamera(VirtualCamera* virtualCamera) {
     for (auto& [id, camera] : virtualCameras)
@@ -21,12 +18,25 @@ void CameraManager::AddVirtualCamera(VirtualCamera* virtualCamera) {
     virtualCameras.emplace_back(virtualCamera->Id, engine::Ref<VirtualCamera>(virtualCamera));
 }
 
+void CameraManager::SelectVirtualCamera(VirtualCamera* virtualCamera) {
+    if (auto* agent = mainCamera.Get()) agent->SetCurrentVirtualCameraPriority(IdlePriority);
+    for (auto& [id, camera] : virtualCameras)
+        if (auto* live = camera.Get()) live->SetPriority(IdlePriority);
+    virtualCamera->SetPriority(SelectedPriority);
+}
+
 void CameraManager::SelectVirtualCamera(VirtualCameraId cameraId) {
     for (auto& [id, camera] : virtualCameras)
         if (auto* live = camera.Get()) live->SetPriority(id == cameraId ? SelectedPriority : IdlePriority);
 }
 
-void CameraManager::Initialize(CameraAgent* camera) { mainCamera = engine::Ref<CameraAgent>(camera); }
+void CameraManager::Initialize(CameraAgent* camera) {
+    mainCamera = engine::Ref<CameraAgent>(camera);
+    uiCamera = {};
+    engine::Transform& transform = camera->transform();
+    if (transform.ChildCount() > 0)
+        uiCamera = engine::Ref<engine::Camera>(transform.GetChild(0)->GetComponent<engine::Camera>());
+}
 
 VirtualCamera* CameraManager::GetVirtualCamera(VirtualCameraId id) const {
     for (auto& [key, camera] : virtualCameras)

@@ -1,8 +1,11 @@
 #pragma once
-// One virtual camera of the rig; registers itself by Id with the camera manager when created.
+// One virtual camera of the rig, a game-side handle on the engine's virtual camera
+// (cameraComponent); registers itself by Id with the camera manager when it wakes.
+#include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/types/TypeRegistry.h"
+#include "engine/vcam/VirtualCamera.h"
 #include "game/city/VirtualCameraId.h"
 #include "game/core/services/IInjectable.h"
 
@@ -21,22 +24,37 @@ public:
 
     VirtualCameraId Id = VirtualCameraId::Player;
 
-    int Priority() const { return priority; }
-    void SetPriority(int value) { priority = value; }
+    // The engine camera; the one on this object when the scene names none.
+    engine::VirtualCamera* CameraComponent() const;
+    // The camera whose follow offset the rig reads as its zoom height (the engine camera keeps
+    // the offset itself); null before Construct.
+    engine::VirtualCamera* Follow() const { return follow.Get(); }
+
+    // InvalidOperationError without an engine camera.
+    int Priority() const;
+    void SetPriority(int priority);
     // The transform the camera follows, or none.
-    engine::Transform* FollowTarget() const { return followTarget.Get(); }
+    engine::Transform* FollowTarget() const;
     void SetTarget(engine::Transform* target);
+    // Kills this camera's distance tween; tweens over `duration` > 0 seconds, else sets at once.
+    void SetCameraDistance(float distance, float duration);
+    // With a follow target: jumps onto it now by re-enabling the engine camera.
+    void SnapToTarget();
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     void Construct(ICameraManager* cameraManager);
+    engine::VirtualCamera& RequireComponent() const;
 
     bool autoRegister = true;
-    int priority = 0;
-    engine::Ref<engine::Transform> followTarget;
+    engine::Ref<engine::VirtualCamera> cameraComponent;
     ICameraManager* cameraManager = nullptr;
+    engine::Ref<engine::VirtualCamera> follow;
+    // Kept for a camera that has no engine camera yet; handed on as soon as it has one.
+    engine::Ref<engine::Transform> followTarget;
 };
 
 }  // namespace lawn

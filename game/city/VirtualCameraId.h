@@ -3,7 +3,7 @@
 
 namespace lawn {
 
-// Stored by value in scenes and templates: never renumber.
+// Stored by value in scenes and templates: never renumber. Only Player and Quest are used.
 enum class VirtualCameraId : std::int32_t {
     Player = 0,
     Quest = 1,

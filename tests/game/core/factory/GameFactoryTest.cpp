@@ -25,6 +25,8 @@ namespace {
 class FakeCameraManager : public ICameraManager {
 public:
     CameraAgent* MainCamera() const override { return nullptr; }
+    engine::Camera* UICamera() const override { return nullptr; }
+    void SelectVirtualCamera(VirtualCamera*) override {}
     void AddVirtualCamera(VirtualCamera*) override {}
     void SelectVirtualCamera(VirtualCameraId) override {}
     void Initialize(CameraAgent*) override {}

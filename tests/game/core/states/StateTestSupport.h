@@ -14,6 +14,7 @@
 #include "game/analytics/ISDKManager.h"
 #include "game/city/ICameraManager.h"
 #include "game/city/IInputController.h"
+#include "tests/game/city/input/InputControllerStub.h"
 #include "game/city/IPlayerController.h"
 #include "game/city/MapConfig.h"
 #include "game/core/configs/IConfigsProvider.h"
@@ -106,7 +107,7 @@ public:
     void SetQuality() override { Record("graphics.SetQuality"); }
 };
 
-class FakeInput : public IInputController, public Recorder {
+class FakeInput : public InputControllerStub, public Recorder {
 public:
     using Recorder::Recorder;
     void Initialize() override { Record("input.Initialize"); }
@@ -136,6 +137,8 @@ public:
     }
     VirtualCamera* GetVirtualCamera(VirtualCameraId) const override { return nullptr; }
     VirtualCamera* TryGetVirtualCamera(VirtualCameraId) const override { return nullptr; }
+    engine::Camera* UICamera() const override { return nullptr; }
+    void SelectVirtualCamera(VirtualCamera*) override {}
     CameraAgent* camera = nullptr;
 };
 
