@@ -18,6 +18,7 @@
 #include "game/city/PlayerController.h"
 #include "game/city/VirtualCamera.h"
 #include "game/city/ZoomDetector.h"
+#include "game/city/characters/CharacterTypes.h"
 #include "game/city/grass/GrassTypes.h"
 #include "game/core/currencies/CurrencyManager.h"
 #include "game/core/levels/Level.h"
@@ -132,6 +133,7 @@ void RegisterGameTypes() {
     RegisterStartupTypes(types);
     RegisterCityTypes(types);
     RegisterGrassTypes();
+    RegisterCharacterTypes();
     RegisterProgressionTypes(types);
     RegisterGlobalUpgradeTypes();
     RegisterUITypes(types);

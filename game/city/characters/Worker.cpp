@@ -1,0 +1,14 @@
+#include "game/city/characters/Worker.h"
+
+#include "engine/types/FieldVisitor.h"
+
+namespace lawn {
+
+void Worker::DescribeType(engine::TypeBuilder<Worker>& type) { type.Base<Citizen>(); }
+
+void Worker::VisitFields(engine::FieldVisitor& visitor) {
+    Citizen::VisitFields(visitor);
+    visitor.Field("WorkerId", WorkerId);
+}
+
+}  // namespace lawn
