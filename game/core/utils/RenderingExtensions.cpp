@@ -1,12 +1,11 @@
 #include "game/core/utils/RenderingExtensions.h"
 
-#include <string>
 #include <string_view>
 
-#include "engine/core/Errors.h"
 #include "engine/math/Mathf.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Gradient.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
@@ -84,8 +83,7 @@ void CustomGraphicsBlit(engine::RenderTexture* source, engine::RenderTexture& de
                         int passNr) {
     dest.Create();
     fxMaterial.SetTexture(kMainTexProperty, source);
-    throw engine::NotImplementedError("CustomGraphicsBlit: pass " + std::to_string(passNr) + " of shader '" +
-                                      fxMaterial.shader + "' cannot run: the engine has no shader passes");
+    engine::Graphics::BlitFullScreenQuad(dest, fxMaterial, passNr);
 }
 
 }  // namespace lawn::RenderingExtensions

@@ -40,11 +40,10 @@ void ParticleSystemSetupAndPlay(engine::ParticleSystem& particleSystem, engine::
 void ParticleSystemSetupAndPlayWithColor(engine::ParticleSystem& particleSystem, engine::Vector3 position,
                                          ColorPair color, EmissionRange emission, FloatRange size, FloatRange speed);
 
-// Would draw pass `passNr` of `fxMaterial` over the whole of `dest`, with `source` as the
-// material's "_MainTex". The engine keeps materials as a shader name and properties only and has
-// no way to run a pass of a shader, so this readies `dest` (created again if it was released) and
-// binds `source`, then throws NotImplementedError: `dest` is left undrawn rather than filled with
-// something the shader would not have produced.
+// Draws pass `passNr` of `fxMaterial` over the whole of `dest` (created again if it was
+// released), with `source` bound as the material's "_MainTex". The draw is queued GPU work (see
+// engine::Graphics::BlitFullScreenQuad); KeyNotFoundError when the pass is not registered, with
+// `dest` left undrawn.
 void CustomGraphicsBlit(engine::RenderTexture* source, engine::RenderTexture& dest, engine::Material& fxMaterial,
                         int passNr);
 

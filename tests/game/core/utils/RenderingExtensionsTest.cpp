@@ -5,11 +5,13 @@
 #include <set>
 
 #include "engine/core/Errors.h"
+#include "engine/gpu/GpuQueue.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/ShaderPasses.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
@@ -161,15 +163,48 @@ TEST_F(RenderingExtensionsTest, WithTwoClearColoursTheStartColourStays) {
     EXPECT_EQ(system->startColor.mode, engine::ParticleSystemGradientMode::RandomColor);
 }
 
-TEST(CustomGraphicsBlitTest, ReadiesTargetAndSourceButRefusesToPretendItDrew) {
-    engine::RenderTexture source(4, 4);
-    engine::RenderTexture dest(4, 4);
+// Inverts the colour of "_MainTex" under each pixel, keeping its alpha.
+class CustomGraphicsBlitTest : public ::testing::Test {
+protected:
+    static constexpr const char* kShader = "Test/Invert";
+    void SetUp() override {
+        engine::ShaderPasses::Register(kShader, 1, [](const engine::Material& m, engine::Vector2 uv) {
+            Color c = engine::ShaderPasses::SampleNearest(m.mainTexture(), uv);
+            return Color(1 - c.r, 1 - c.g, 1 - c.b, c.a);
+        });
+    }
+    void TearDown() override { engine::ShaderPasses::Unregister(kShader, 1); }
+};
+
+TEST_F(CustomGraphicsBlitTest, DrawsThePassOverTheWholeTargetWithTheSourceBound) {
+    engine::RenderTexture source(3, 2);
+    const engine::Color32 texels[] = {{0, 0, 0, 255}, {255, 0, 0, 255}, {10, 20, 30, 40},
+                                      {0, 255, 0, 255}, {0, 0, 255, 0}, {200, 100, 50, 255}};
+    source.SetPixels32(texels);
+    engine::RenderTexture dest(3, 2);
     dest.Release();
-    engine::Material material("Lawn/Blur");
-    EXPECT_THROW(RenderingExtensions::CustomGraphicsBlit(&source, dest, material, 1), engine::NotImplementedError);
+    engine::Material material(kShader);
+    RenderingExtensions::CustomGraphicsBlit(&source, dest, material, 1);
     EXPECT_TRUE(dest.IsCreated());
     EXPECT_EQ(material.GetTexture("_MainTex"), &source);
-    EXPECT_EQ(dest.GetPixel(2, 2), engine::Color32(0, 0, 0, 0));  // nothing was drawn
+
+    engine::GpuQueue::Current().Flush();
+    for (int i = 0; i < 6; ++i) {
+        const engine::Color32 in = texels[i];
+        const engine::Color32 inverted(255 - in.r, 255 - in.g, 255 - in.b, in.a);
+        EXPECT_EQ(dest.GetPixel(i % 3, i / 3), inverted) << "pixel " << i;
+    }
+}
+
+TEST_F(CustomGraphicsBlitTest, AnUnregisteredPassThrowsAndLeavesTheTargetUndrawn) {
+    engine::RenderTexture source(4, 4);
+    source.Fill(engine::Color32(255, 255, 255, 255));
+    engine::RenderTexture dest(4, 4);
+    dest.Fill(engine::Color32(1, 2, 3, 4));
+    engine::Material material(kShader);
+    EXPECT_THROW(RenderingExtensions::CustomGraphicsBlit(&source, dest, material, 2), engine::KeyNotFoundError);
+    engine::GpuQueue::Current().Flush();
+    EXPECT_EQ(dest.CountPixels(engine::Color32(1, 2, 3, 4)), 16u);
 }
 
 }  // namespace
