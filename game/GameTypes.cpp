@@ -20,6 +20,7 @@
 #include "game/city/ZoomDetector.h"
 #include "game/city/characters/CharacterTypes.h"
 #include "game/city/grass/GrassTypes.h"
+#include "game/city/map/MapTypes.h"
 #include "game/core/currencies/CurrencyManager.h"
 #include "game/core/levels/Level.h"
 #include "game/core/levels/LevelsGeneratorAssets.h"
@@ -133,6 +134,7 @@ void RegisterGameTypes() {
     RegisterStartupTypes(types);
     RegisterCityTypes(types);
     RegisterGrassTypes();
+    RegisterMapTypes();
     RegisterCharacterTypes();
     RegisterProgressionTypes(types);
     RegisterGlobalUpgradeTypes();

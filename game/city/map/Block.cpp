@@ -1,0 +1,204 @@
+#include "game/city/map/Block.h"
+
+#include <algorithm>
+#include <span>
+#include <string>
+
+#include "engine/log/Log.h"
+#include "engine/math/Numeric.h"
+#include "engine/object/SceneObject.h"
+#include "engine/paint/PaintableTexture.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/text/EnumNames.h"
+#include "engine/types/FieldVisitor.h"
+#include "game/city/LawnMowersDataProvider.h"
+#include "game/city/MapConfig.h"
+#include "game/city/TiersConfig.h"
+#include "game/city/grass/RenderTextureDataProvider.h"
+#include "game/city/map/Area.h"
+#include "game/city/map/BlockMask.h"
+#include "game/city/map/BlockView.h"
+#include "game/city/map/Grass.h"
+#include "game/core/configs/IConfigsProvider.h"
+#include "game/core/currencies/ICurrencyManager.h"
+#include "game/core/save/PlayerProgress.h"
+#include "game/core/services/Injection.h"
+#include "game/core/utils/ColorExtensions.h"
+#include "game/core/utils/GeometryExtensions.h"
+#include "game/ui/IEffectsFactory.h"
+#include "game/ui/IFlyingItemsSpawner.h"
+#include "game/ui/showhide/RendererFader.h"
+
+namespace lawn {
+
+namespace {
+
+constexpr engine::Color32 kUncut{255, 255, 255, 255};
+
+engine::Color MaterialColor(engine::Renderer& renderer) {
+    engine::Material* shared = renderer.sharedMaterial();
+    return shared ? shared->color() : renderer.material()->color();
+}
+
+}  // namespace
+
+void Block::DescribeType(engine::TypeBuilder<Block>& type) {
+    type.Base<engine::Component>().Factory();
+    DescribeConstruct(type, &Block::Construct);
+}
+
+void Block::VisitFields(engine::FieldVisitor& visitor) {
+    visitor.Field("Id", Id);
+    visitor.Field("Points", Points);
+    visitor.Field("Glow", Glow);
+    visitor.Field("Color", Color);
+    visitor.Field("view", view);
+}
+
+engine::Event<Block*>& Block::OnBlockGrassCleared() {
+    static engine::Event<Block*> event;
+    return event;
+}
+
+void Block::Construct(IEffectsFactory* effectsFactory, IFlyingItemsSpawner* flyingItemsSpawner,
+                      ICurrencyManager* currencyManager, IConfigsProvider* configsProvider,
+                      LawnMowersDataProvider* lawnMowersDataProvider) {
+    this->effectsFactory = effectsFactory;
+    this->flyingItemsSpawner = flyingItemsSpawner;
+    this->currencyManager = currencyManager;
+    this->configsProvider = configsProvider;
+    this->lawnMowersDataProvider = lawnMowersDataProvider;
+}
+
+void Block::Initialize(lawn::Area* owner) {
+    area = engine::Ref<lawn::Area>(owner);
+    std::vector<engine::Vector3> corners = GetWorldPoints();
+    blockAreaValue = GeometryExtensions::CalculatePolygonArea(std::span<const engine::Vector3>(corners));
+    BuildMask();
+    UpdateCurrentGrassPixels();
+    if (RendererFader* glow = Glow.Get(); glow && glow->Renderer()) {
+        splashInitialColor = MaterialColor(*glow->Renderer());
+        glow->HideNow();
+    }
+    UpdateBlockView();
+    isInitialized = true;
+}
+
+void Block::BuildMask() {
+    Grass& grass = *area->Grass();
+    engine::RenderTexture& texture = *grass.Texture();
+    std::vector<engine::Vector3> corners = GetWorldPoints();
+    std::vector<engine::Vector2> polygon = PixelExtensions::ConvertPolygonToTextureSpace(
+        corners, *grass.MeshRenderer(), texture.width(), texture.height());
+    allGrassPixels = BlockMask::PixelsInside(polygon, texture.width(), texture.height());
+    if (allGrassPixels.empty())
+        engine::LogError("Block " + std::to_string(Id) + " of " + engine::ToString(area->Id) +
+                         " covers no grass pixel: it counts as mowed.");
+}
+
+void Block::UpdateCurrentGrassPixels() {
+    const RenderTextureDataProvider& reader = *area->Grass()->RenderTextureDataProvider();
+    PixelExtensions::FindPixelsPositionsNonAlloc(reader.Pixels(), allGrassPixels, currentGrassPixels, kUncut,
+                                                 area->Grass()->Texture()->width());
+}
+
+void Block::UpdateCurrentGrassPixelsInBlock() {
+    if (!isInitialized || IsRewardReceived()) return;
+    if (IsGrassCleared()) {
+        GetCompletionReward();
+        return;
+    }
+    // What this recount finds is acted on in the next frame.
+    if (!currentLawnMowers.empty()) UpdateCurrentGrassPixels();
+}
+
+void Block::GetCompletionReward() {
+    const MapConfig& mapConfig = *configsProvider->GetConfig<MapConfig>();
+    double incomeShare = mapConfig.defaultBlockRewardCurrentIncomePercentage * 0.01 *
+                         static_cast<double>(lawnMowersDataProvider->CurrentBillsIncome());
+    Price incomePart{Currency(CurrencyId::Bills, engine::ToAmount(incomeShare))};
+    BlockConfig config = Config();
+    const Price& perUnit = config.CompletionReward.IsEmpty() ? area->Config().DefaultRewardPerBlock : config.CompletionReward;
+    Price reward = perUnit * static_cast<double>(blockAreaValue) + incomePart;
+    currencyManager->IncreaseBalance(reward);
+    // The "CLEARED" flying text joins here once the flying-items spawner can spawn texts.
+    PlaySplash();
+    // Recorded before anyone hears of it: an area clearing set off by the event makes every
+    // block payable again, this one included.
+    SetRewardReceived(true);
+    OnBlockGrassCleared().Invoke(this);
+}
+
+void Block::AddLawnMower(LawnMower* lawnMower) {
+    if (std::find(currentLawnMowers.begin(), currentLawnMowers.end(), lawnMower) == currentLawnMowers.end())
+        currentLawnMowers.push_back(lawnMower);
+}
+
+void Block::RemoveLawnMower(LawnMower* lawnMower) {
+    auto found = std::find(currentLawnMowers.begin(), currentLawnMowers.end(), lawnMower);
+    if (found != currentLawnMowers.end()) currentLawnMowers.erase(found);
+}
+
+// The glow fades in from transparent and straight out again. The burst effect joins here once
+// the effects factory hands out effects.
+void Block::PlaySplash() {
+    RendererFader* glow = Glow.Get();
+    if (!glow || !glow->Renderer()) return;
+    glow->Renderer()->material()->SetColor(ColorExtensions::SetA(splashInitialColor, 0.0f));
+    engine::Ref<RendererFader> fader(glow);
+    glow->Show([fader] {
+        if (RendererFader* f = fader.Get()) f->Hide();
+    });
+}
+
+void Block::HideSplash() {
+    if (RendererFader* glow = Glow.Get()) glow->HideNow();
+}
+
+void Block::Clear() {
+    SetRewardReceived(false);
+    UpdateCurrentGrassPixels();
+}
+
+void Block::UpdateBlockView() {
+    BlockView* blockView = view.Get();
+    if (!blockView) return;
+    BlockConfig config = Config();
+    if (config.Availability != TierAvailability::Only) {
+        blockView->sceneObject().SetActive(false);
+        return;
+    }
+    blockView->sceneObject().SetActive(true);
+    const TiersConfig& tiers = *configsProvider->GetConfig<TiersConfig>();
+    if (engine::SpriteRenderer* icon = blockView->TierIcon()) icon->SetSprite(tiers.MowingTiers.Get(config.Tier).Icon.Get());
+}
+
+std::vector<engine::Vector3> Block::GetWorldPoints() const {
+    std::vector<engine::Vector3> points;
+    points.reserve(Points.size());
+    for (const auto& point : Points) points.push_back(point->position());
+    return points;
+}
+
+BlockConfig Block::Config() const { return area->Config().GetBlockConfigOrDefault(Id); }
+
+bool Block::IsRewardReceived() const { return area->Data().IsBlockRewardReceived(Id); }
+
+void Block::SetRewardReceived(bool received) {
+    auto& rewarded = area->Data().RewardedBlocks;
+    if (received)
+        rewarded.insert(Id);
+    else
+        rewarded.erase(Id);
+}
+
+float Block::GrassCompletion() const {
+    if (IsRewardReceived()) return 1.0f;
+    if (allGrassPixels.empty()) return 1.0f;
+    return 1.0f - static_cast<float>(currentGrassPixels.size()) / static_cast<float>(allGrassPixels.size());
+}
+
+}  // namespace lawn

@@ -1,0 +1,162 @@
+// The city of the real content, spawned by the game factory with the game's services and started
+// as the game starts it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshData.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/object/SceneObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/routine/Task.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Label.h"
+#include "game/city/Map.h"
+#include "game/city/MapConfig.h"
+#include "game/city/grass/DrawExtensions.h"
+#include "game/city/map/Area.h"
+#include "game/city/map/AreaLockedView.h"
+#include "game/city/map/Block.h"
+#include "game/city/map/Grass.h"
+#include "game/core/configs/IConfigsProvider.h"
+#include "game/core/currencies/ICurrencyManager.h"
+#include "game/core/factory/IGameFactory.h"
+#include "game/core/save/IPlayerProgressManager.h"
+#include "game/core/save/PlayerProgress.h"
+#include "game/core/scenes/ICoroutineRunner.h"
+#include "game/core/services/ServicesLocator.h"
+#include "tests/game/core/services/ServicesTestSupport.h"
+
+namespace lawn {
+namespace {
+
+using State = PlayerProgress::AreasData::AreaData::State;
+
+// A mower's brush before upgrades (LawnMowerConfig.InitialBrushSize's default).
+constexpr float kDefaultBrushRadius = 0.4f;
+
+class CityContentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        hierarchy = test::BuildServicesHierarchy(world.CreateActiveScene("Main"));
+        hierarchy.locator->Initialize(hierarchy.machine);
+        auto* locator = ServicesLocator::Instance();
+        configs = locator->GetService<IConfigsProvider>();
+        configs->LoadConfigsNow();
+        mapConfig = configs->GetConfig<MapConfig>();
+        auto& areas = *locator->GetService<IPlayerProgressManager>()->PlayerProgress()->Areas;
+        for (auto& area : mapConfig->Configs) areas.TryInitializeAreaData(area.Id);
+        locator->GetService<ICurrencyManager>()->Initialize();
+
+        auto* factory = locator->GetService<IGameFactory>();
+        engine::Task<void> spawned = factory->Initialize();
+        for (int i = 0; i < 10 && !spawned.IsCompleted(); ++i) world.Engine().RunFrames(1);
+        ASSERT_TRUE(spawned.IsCompleted());
+        spawned.Result();
+        map = factory->Map();
+        ASSERT_NE(map, nullptr);
+        bool started = false;
+        locator->GetService<ICoroutineRunner>()->StartCoroutine(map->Initialize([&started] { started = true; }));
+        for (int i = 0; i < 20 && !started; ++i) world.Engine().RunFrames(1);
+        ASSERT_TRUE(started);
+    }
+
+    test::TestWorld world;
+    test::ServicesHierarchy hierarchy;
+    IConfigsProvider* configs = nullptr;
+    MapConfig* mapConfig = nullptr;
+    Map* map = nullptr;
+};
+
+TEST_F(CityContentTest, HasTheConfiguredAreasInUnlockOrderAndStartsThemAsSaved) {
+    ASSERT_EQ(map->Areas.size(), 4u);
+    ASSERT_EQ(mapConfig->Configs.size(), 4u);
+    world.Engine().RunFrames(1);  // the signs name their areas before their first frame
+    std::set<std::string> names;
+    for (std::size_t i = 0; i < map->Areas.size(); ++i) {
+        Area& area = *map->Areas[i];
+        SCOPED_TRACE(engine::ToString(area.Id));
+        EXPECT_EQ(area.Id, mapConfig->Configs[i].Id);
+        EXPECT_FALSE(area.Config().Name.empty());
+        names.insert(area.Config().Name);
+        EXPECT_EQ(area.Map(), map);
+        State expected = i == 0 ? State::Bought : State::Locked;
+        EXPECT_EQ(area.Data().CurrentState, expected);
+        engine::Color tint = area.Grass()->MeshRenderer()->material()->GetColor("_Color");
+        EXPECT_EQ(tint == mapConfig->LockedAreaGrassColor, expected != State::Bought);
+        AreaLockedView* sign = area.sceneObject().GetComponentInChildren<AreaLockedView>(true);
+        ASSERT_NE(sign, nullptr);
+        EXPECT_EQ(sign->areaNameText->text(), area.Config().Name);
+        EXPECT_EQ(sign->sceneObject().activeSelf(), expected != State::Bought);
+    }
+    EXPECT_EQ(names.size(), 4u);
+    ASSERT_EQ(map->BoostersPoints.size(), 1u);
+    ASSERT_NE(map->UniqueColorGenerator(), nullptr);
+}
+
+TEST_F(CityContentTest, GrassIsFineEnoughForTheDefaultBrush) {
+    for (auto& area : map->Areas) {
+        SCOPED_TRACE(engine::ToString(area->Id));
+        Grass& grass = *area->Grass();
+        engine::Bounds bounds = grass.MeshRenderer()->bounds();
+        float pixelX = bounds.Size().x / static_cast<float>(grass.Texture()->width());
+        float pixelZ = bounds.Size().z / static_cast<float>(grass.Texture()->height());
+        EXPECT_GE(kDefaultBrushRadius / pixelX, 3.0f);
+        EXPECT_GE(kDefaultBrushRadius / pixelZ, 3.0f);
+    }
+}
+
+TEST_F(CityContentTest, EveryBlockIsConfiguredCoversGrassAndSharesNoPixel) {
+    for (auto& area : map->Areas) {
+        std::set<std::pair<int, int>> taken;
+        for (auto& block : area->Blocks) {
+            SCOPED_TRACE(engine::ToString(area->Id) + " block " + std::to_string(block->Id));
+            EXPECT_TRUE(area->Config().Blocks.ContainsKey(block->Id));
+            EXPECT_GE(block->Points.size(), 3u);
+            EXPECT_GT(block->BlockAreaValue(), 1.0f);
+            EXPECT_FALSE(block->AllGrassPixelsPositionsInBlock().empty());
+            EXPECT_FLOAT_EQ(block->GrassCompletion(), 0.0f);
+            for (auto pixel : block->AllGrassPixelsPositionsInBlock())
+                EXPECT_TRUE(taken.insert({pixel.x, pixel.y}).second) << pixel.x << ", " << pixel.y;
+        }
+    }
+}
+
+// Every mask pixel lies on the walkable ground, kept clear of its edge, and that ground is one
+// piece: a mower can get to any grass it is sent to.
+TEST_F(CityContentTest, EveryMaskPixelIsOnConnectedWalkableGround) {
+    auto* surface = map->GetComponent<engine::NavMeshSurface>();
+    ASSERT_NE(surface, nullptr);
+    auto mesh = surface->navMeshData();
+    ASSERT_NE(mesh, nullptr);
+    engine::Vector3 start = map->BoostersPoints[0]->position();
+    for (auto& area : map->Areas) {
+        Grass& grass = *area->Grass();
+        int width = grass.Texture()->width(), height = grass.Texture()->height();
+        for (auto& block : area->Blocks) {
+            SCOPED_TRACE(engine::ToString(area->Id) + " block " + std::to_string(block->Id));
+            int off = 0;
+            for (auto pixel : block->AllGrassPixelsPositionsInBlock()) {
+                engine::Vector3 world =
+                    DrawExtensions::PixelToWorld(pixel, *grass.MeshRenderer(), width, height);
+                engine::NavMeshHit hit;
+                bool on = engine::NavMesh::SamplePosition(world, 0.5f, hit);
+                if (!on || std::hypot(hit.position.x - world.x, hit.position.z - world.z) > 0.01f) ++off;
+            }
+            EXPECT_EQ(off, 0);
+            for (auto corner : block->GetWorldPoints()) {
+                engine::NavMeshPath path;
+                ASSERT_TRUE(mesh->CalculatePath(start, corner, engine::Vector3(0.1f, 0.5f, 0.1f), path));
+                EXPECT_EQ(path.status, engine::NavMeshPathStatus::PathComplete);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace lawn

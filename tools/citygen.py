@@ -1,0 +1,339 @@
+#!/usr/bin/env python3
+"""Writes the city: the City template, its meshes and materials, and the map config.
+
+The layout lives in AREAS below; run `python3 tools/citygen.py` from the repository root after
+changing it and commit what it writes.
+
+Coordinates are world units on the ground (x east, z north). Every area owns a square of ground
+AREA_SIZE wide; its grass mesh covers the square less GRASS_INSET on each side, and its blocks
+keep BLOCK_MARGIN from the square's edge, so every block pixel lies well inside the walkable
+ground (the navigation mesh keeps an agent's radius, 0.5, from its outer edge).
+"""
+import json
+import math
+import os
+import sys
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+CONTENT = os.path.join(ROOT, "content")
+
+AREA_SIZE = 26.0
+GRASS_INSET = 1.0
+BLOCK_MARGIN = 2.0
+# 8 pixels per unit: a mower's default brush (radius 0.4) is 3.2 pixels wide in radius.
+PIXELS_PER_UNIT = 8
+GRASS_PIXELS = int((AREA_SIZE - 2 * GRASS_INSET) * PIXELS_PER_UNIT)
+
+WIDTH = 110
+BILLS, GEMS = 0, 1
+ANY, ONLY = 0, 1
+
+# Areas in unlock order. Blocks: (id, tier, availability, corners in area-local x/z, reward per
+# unit of area or None for the area's default).
+AREAS = [
+    {
+        "id": 1, "name": "Green Park", "origin": (0.0, 0.0),
+        "defaultReward": [(BILLS, 2)], "areaReward": [(BILLS, 500), (GEMS, 5)],
+        "blocks": [
+            (1, 1, ANY, [(2, 2), (9, 2), (9, 9), (2, 9)], None),
+            (2, 1, ANY, [(10.5, 2), (16, 2), (16, 8.5), (10.5, 9)], None),
+            (3, 1, ANY, [(17.5, 2), (24, 2), (24, 9), (20, 9.5), (17.5, 8)], None),
+            (4, 1, ANY, [(2, 10.5), (9, 10.5), (9, 24), (2, 24)], None),
+            (5, 1, ANY, [(17.5, 10.5), (24, 10.5), (24, 24), (17.5, 24)], None),
+            (6, 1, ANY, [(10.5, 18), (16, 18), (16, 24), (10.5, 24)], None),
+        ],
+        "kiosks": [(10, 10), (16.5, 17)],
+    },
+    {
+        "id": 2, "name": "Old Town", "origin": (AREA_SIZE, 0.0),
+        "defaultReward": [(BILLS, 4)], "areaReward": [(BILLS, 1500), (GEMS, 10)],
+        "blocks": [
+            (1, 1, ANY, [(2, 2), (11, 2), (11, 8), (2, 8)], None),
+            (2, 2, ANY, [(12.5, 2), (24, 2), (24, 8), (12.5, 8)], None),
+            (3, 1, ANY, [(2, 9.5), (8, 9.5), (8, 24), (2, 24)], None),
+            (4, 2, ANY, [(17, 9.5), (24, 9.5), (24, 24), (17, 24)], None),
+            (5, 1, ANY, [(9.5, 17.5), (15.5, 17.5), (12.5, 24)], None),
+        ],
+        "kiosks": [(9, 9), (16, 16.5)],
+    },
+    {
+        "id": 3, "name": "Riverside", "origin": (0.0, AREA_SIZE),
+        "defaultReward": [(BILLS, 8)], "areaReward": [(BILLS, 4000), (GEMS, 15)],
+        "blocks": [
+            (1, 2, ANY, [(2, 2), (8, 2), (8, 12), (2, 12)], None),
+            (2, 2, ANY, [(9.5, 2), (16.5, 2), (16.5, 7), (9.5, 7)], None),
+            (3, 3, ONLY, [(18, 2), (24, 2), (24, 12), (18, 12)], [(BILLS, 12)]),
+            (4, 3, ANY, [(2, 13.5), (8, 13.5), (8, 24), (2, 24)], None),
+            (5, 2, ANY, [(18, 13.5), (24, 13.5), (24, 24), (18, 24)], None),
+            (6, 3, ANY, [(9.5, 16), (16.5, 16), (16.5, 24), (9.5, 24)], None),
+        ],
+        "kiosks": [(9, 8), (17, 15)],
+    },
+    {
+        "id": 4, "name": "Hilltop", "origin": (AREA_SIZE, AREA_SIZE),
+        "defaultReward": [(BILLS, 16)], "areaReward": [(BILLS, 10000), (GEMS, 25)],
+        "blocks": [
+            (1, 4, ANY, [(2, 2), (12, 2), (12, 9), (2, 9)], None),
+            (2, 4, ANY, [(13.5, 2), (24, 2), (24, 9), (13.5, 9)], None),
+            (3, 5, ONLY, [(2, 10.5), (8.5, 10.5), (8.5, 24), (2, 24)], [(BILLS, 24)]),
+            (4, 5, ANY, [(17.5, 10.5), (24, 10.5), (24, 24), (17.5, 24)], None),
+            (5, 4, ANY, [(10, 18), (13, 17), (16, 18), (16, 23), (13, 24), (10, 23)], None),
+        ],
+        "kiosks": [(9.5, 10), (16.5, 17)],
+    },
+]
+# Area-local position of each booster point; the speed-up booster stands at the first.
+BOOSTER_POINTS = [(1, (13.25, 9.75))]
+LOCKED_GRASS_COLOR = [0.62, 0.66, 0.58, 1.0]
+BLOCK_COLORS = [[0.42, 0.74, 0.3, 1.0], [0.36, 0.66, 0.27, 1.0], [0.48, 0.78, 0.34, 1.0]]
+
+
+def price(entries):
+    return {"Currencies": [{"Id": cid, "Amount": amount} for cid, amount in entries]}
+
+
+def signed_area(points):
+    return sum(a[0] * b[1] - b[0] * a[1] for a, b in zip(points, points[1:] + points[:1])) / 2.0
+
+
+def centroid(points):
+    a = signed_area(points)
+    cx = sum((p[0] + q[0]) * (p[0] * q[1] - q[0] * p[1]) for p, q in zip(points, points[1:] + points[:1]))
+    cz = sum((p[1] + q[1]) * (p[0] * q[1] - q[0] * p[1]) for p, q in zip(points, points[1:] + points[:1]))
+    return (round(cx / (6 * a), 4), round(cz / (6 * a), 4))
+
+
+def is_convex(points):
+    signs = set()
+    n = len(points)
+    for i in range(n):
+        a, b, c = points[i], points[(i + 1) % n], points[(i + 2) % n]
+        cross = (b[0] - a[0]) * (c[1] - b[1]) - (b[1] - a[1]) * (c[0] - b[0])
+        if cross != 0:
+            signs.add(cross > 0)
+    return len(signs) == 1
+
+
+def inside(point, polygon):
+    x, z = point
+    result = False
+    for a, b in zip(polygon, polygon[1:] + polygon[:1]):
+        if (z < b[1]) != (z < a[1]) and x < a[0] + (z - a[1]) / (b[1] - a[1]) * (b[0] - a[0]):
+            result = not result
+    return result
+
+
+def check(area):
+    low, high = BLOCK_MARGIN, AREA_SIZE - BLOCK_MARGIN
+    ids = [b[0] for b in area["blocks"]]
+    if len(set(ids)) != len(ids):
+        sys.exit("area %d: repeated block ids" % area["id"])
+    for block_id, _, _, corners, _ in area["blocks"]:
+        for x, z in corners:
+            if not (low <= x <= high and low <= z <= high):
+                sys.exit("area %d block %d: corner (%g, %g) outside the margin" % (area["id"], block_id, x, z))
+        if not is_convex(corners):
+            sys.exit("area %d block %d: not convex" % (area["id"], block_id))
+    # No ground point may belong to two blocks.
+    steps = int(AREA_SIZE * 4)
+    for i in range(steps):
+        for j in range(steps):
+            p = ((i + 0.5) / 4, (j + 0.5) / 4)
+            owners = [b[0] for b in area["blocks"] if inside(p, b[3])]
+            if len(owners) > 1:
+                sys.exit("area %d: blocks %s overlap at %s" % (area["id"], owners, p))
+
+
+def dumps(value, indent=0):
+    """JSON with one line for anything that fits in WIDTH columns, else one line per member."""
+    flat = json.dumps(value)
+    if len(flat) + indent <= WIDTH or not isinstance(value, (dict, list)) or not value:
+        return flat
+    pad = " " * (indent + 2)
+    if isinstance(value, dict):
+        items = ["%s%s: %s" % (pad, json.dumps(k), dumps(v, indent + 2)) for k, v in value.items()]
+        return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
+    items = [pad + dumps(v, indent + 2) for v in value]
+    return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
+
+
+def write(relative, document):
+    path = os.path.join(CONTENT, relative)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write(dumps(document) + "\n")
+
+
+def mesh(vertices, triangles):
+    return {"type": "Mesh", "data": {"vertices": vertices, "triangles": triangles}}
+
+
+def material(shader, colors):
+    return {"type": "Material", "data": {"shader": shader,
+                                         "colors": [{"name": n, "value": v} for n, v in colors]}}
+
+
+def write_shared_assets():
+    g0, g1 = GRASS_INSET, AREA_SIZE - GRASS_INSET
+    write("meshes/city/AreaGrass.json",
+          mesh([[g0, 0, g0], [g1, 0, g0], [g1, 0, g1], [g0, 0, g1]], [0, 2, 1, 0, 3, 2]))
+    h = 0.5
+    cube = [[-h, -h, -h], [h, -h, -h], [h, h, -h], [-h, h, -h], [-h, -h, h], [h, -h, h], [h, h, h], [-h, h, h]]
+    faces = [0, 2, 1, 0, 3, 2, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4, 3, 7, 6, 3, 6, 2, 0, 4, 7, 0, 7, 3, 1, 2, 6, 1, 6, 5]
+    write("meshes/city/Cube.json", mesh(cube, faces))
+    write("materials/city/Grass.json", material("Lawn/Grass", [
+        ("_Color", [0.4, 0.72, 0.28, 1.0]), ("_GroundColor", [0.3, 0.55, 0.2, 1.0]),
+        ("_SelfShadowColor", [0.22, 0.42, 0.16, 1.0]), ("_ProjectedShadowColor", [0.18, 0.34, 0.14, 1.0])]))
+    write("materials/city/BlockGlow.json", material("Lawn/Glow", [("_Color", [1.0, 0.96, 0.6, 0.85])]))
+    write("materials/city/LockedProp.json", material("Lawn/Prop", [("_Color", [0.55, 0.55, 0.58, 1.0])]))
+    write("materials/city/Kiosk.json", material("Lawn/Prop", [("_Color", [0.93, 0.52, 0.3, 1.0])]))
+    write("materials/city/Fence.json", material("Lawn/Prop", [("_Color", [0.45, 0.33, 0.22, 1.0])]))
+    write("materials/city/SignLock.json", material("Lawn/Prop", [("_Color", [0.85, 0.2, 0.2, 1.0])]))
+    write("materials/city/SignPlaceholder.json", material("Lawn/Prop", [("_Color", [0.25, 0.6, 0.9, 1.0])]))
+
+
+def box(name, position, scale, material_id, object_id=None):
+    obj = {"name": name, "transform": {"position": list(position), "scale": list(scale)},
+           "components": [{"type": "MeshFilter", "fields": {"mesh": {"$asset": "meshes/city/Cube"}}},
+                          {"type": "MeshRenderer", "fields": {"material": {"$asset": material_id}}}]}
+    if object_id:
+        obj["id"] = object_id
+    return obj
+
+
+def block_object(area, block):
+    a, (block_id, _, _, corners, _) = area["id"], block
+    prefix = "a%db%d" % (a, block_id)
+    cx, cz = centroid(corners)
+    points = [{"name": "P%d" % i, "id": "%sp%d" % (prefix, i),
+               "transform": {"position": [round(x - cx, 4), 0, round(z - cz, 4)]}} for i, (x, z) in enumerate(corners)]
+    ccw = signed_area(corners) > 0
+    triangles = []
+    for i in range(1, len(corners) - 1):
+        triangles += [0, i + 1, i] if ccw else [0, i, i + 1]
+    write("meshes/city/Area%dBlock%dGlow.json" % (a, block_id),
+          mesh([[round(x - cx, 4), 0, round(z - cz, 4)] for x, z in corners], triangles))
+    glow = {"name": "Glow", "transform": {"position": [0, 0.02, 0]},
+            "components": [{"type": "MeshFilter", "fields": {"mesh": {"$asset": "meshes/city/Area%dBlock%dGlow" % (a, block_id)}}},
+                           {"type": "MeshRenderer", "id": prefix + "GlowRenderer", "enabled": False,
+                            "fields": {"material": {"$asset": "materials/city/BlockGlow"}}},
+                           {"type": "RendererFader", "id": prefix + "Glow",
+                            "fields": {"renderer": {"$ref": prefix + "GlowRenderer"}}}]}
+    view = {"name": "View", "transform": {"position": [0, 0.6, 0]},
+            "components": [{"type": "BlockView", "id": prefix + "View", "fields": {"tierIcon": {"$ref": prefix + "Icon"}}},
+                           {"type": "SpriteRenderer", "id": prefix + "Icon"}]}
+    fields = {"Id": block_id, "Points": [{"$ref": p["id"]} for p in points], "Glow": {"$ref": prefix + "Glow"},
+              "Color": BLOCK_COLORS[(block_id - 1) % len(BLOCK_COLORS)], "view": {"$ref": prefix + "View"}}
+    return {"name": "Block%d" % block_id, "transform": {"position": [cx, 0, cz]},
+            "components": [{"type": "Block", "id": prefix, "fields": fields}],
+            "children": points + [glow, view]}
+
+
+def props(area):
+    a = area["id"]
+    c = AREA_SIZE / 2
+    sign = {"name": "Sign", "transform": {"position": [c, 0, c]},
+            "components": [{"type": "AreaLockedView", "id": "a%dSign" % a,
+                            "fields": {"hideType": 2, "lockGroup": {"$ref": "a%dLock" % a},
+                                       "placeholderGroup": {"$ref": "a%dPlaceholder" % a},
+                                       "areaNameText": {"$ref": "a%dName" % a}}}],
+            "children": [box("Lock", (0, 1, 0), (1.6, 2, 0.3), "materials/city/SignLock", "a%dLock" % a),
+                         box("Placeholder", (0, 1, 0), (1.6, 2, 0.3), "materials/city/SignPlaceholder", "a%dPlaceholder" % a),
+                         {"name": "Canvas", "transform": {"type": "RectTransform", "position": [0, 2.6, 0], "sizeDelta": [8, 1.5]},
+                          "components": [{"type": "Canvas", "fields": {"renderMode": 2}}],
+                          "children": [{"name": "Name",
+                                        "transform": {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+                                                      "sizeDelta": [0, 0]},
+                                        "components": [{"type": "Label", "id": "a%dName" % a,
+                                                        "fields": {"fontSize": 1, "alignment": 4}}]}]}]}
+    e = AREA_SIZE
+    fence = {"name": "Fence", "components": [{"type": "AreaPropHideable", "id": "a%dFence" % a, "fields": {"hideType": 2}}],
+             "children": [box("South", (c, 0.4, 0.25), (e, 0.8, 0.1), "materials/city/Fence"),
+                          box("North", (c, 0.4, e - 0.25), (e, 0.8, 0.1), "materials/city/Fence"),
+                          box("West", (0.25, 0.4, c), (0.1, 0.8, e), "materials/city/Fence"),
+                          box("East", (e - 0.25, 0.4, c), (0.1, 0.8, e), "materials/city/Fence")]}
+    kiosks = []
+    for i, (x, z) in enumerate(area["kiosks"]):
+        k = box("Kiosk%d" % (i + 1), (x, 0.6, z), (1, 1.2, 1), "materials/city/Kiosk")
+        k["components"][1]["id"] = "a%dKiosk%dRenderer" % (a, i + 1)
+        k["components"].append({"type": "AreaPropRecolorable", "id": "a%dKiosk%d" % (a, i + 1),
+                                "fields": {"meshRenderer": {"$ref": "a%dKiosk%dRenderer" % (a, i + 1)},
+                                           "lockedMaterial": {"$asset": "materials/city/LockedProp"}}})
+        kiosks.append(k)
+    ids = ["a%dSign" % a, "a%dFence" % a] + ["a%dKiosk%d" % (a, i + 1) for i in range(len(kiosks))]
+    return {"name": "Props", "children": [sign, fence] + kiosks}, ids
+
+
+def area_object(area):
+    a = area["id"]
+    grass = {"name": "Grass",
+             "components": [{"type": "MeshFilter", "fields": {"mesh": {"$asset": "meshes/city/AreaGrass"}}},
+                            {"type": "MeshRenderer", "id": "a%dGrassRenderer" % a,
+                             "fields": {"material": {"$asset": "materials/city/Grass"}}},
+                            {"type": "Paint.PaintableTexture", "id": "a%dPaint" % a,
+                             "fields": {"textureWidth": GRASS_PIXELS, "textureHeight": GRASS_PIXELS}},
+                            {"type": "RenderTextureDataProvider", "id": "a%dReader" % a, "fields": {"updateEachFrame": 1}},
+                            {"type": "Grass", "id": "a%dGrass" % a,
+                             "fields": {"PaintableTexture": {"$ref": "a%dPaint" % a},
+                                        "MeshRenderer": {"$ref": "a%dGrassRenderer" % a},
+                                        "RenderTextureDataProvider": {"$ref": "a%dReader" % a}}}]}
+    blocks = [block_object(area, b) for b in area["blocks"]]
+    prop_tree, prop_ids = props(area)
+    children = [grass, {"name": "Blocks", "children": blocks}, prop_tree]
+    points = [p for p in BOOSTER_POINTS if p[0] == a]
+    if points:
+        children.append({"name": "BoosterPoints", "children": [
+            {"name": "BoosterPoint%d" % (i + 1), "id": "boosterPoint%d" % BOOSTER_POINTS.index(p),
+             "transform": {"position": [p[1][0], 0, p[1][1]]}} for i, p in enumerate(points)]})
+    c = AREA_SIZE / 2
+    return {"name": "Area%d" % a, "transform": {"position": [area["origin"][0], 0, area["origin"][1]]},
+            "components": [{"type": "Area", "id": "area%d" % a,
+                            "fields": {"Id": a, "Grass": {"$ref": "a%dGrass" % a},
+                                       "Blocks": [{"$ref": "a%db%d" % (a, b[0])} for b in area["blocks"]],
+                                       "areaProps": [{"$ref": i} for i in prop_ids]}},
+                           {"type": "NavMeshSource", "fields": {"shape": 0, "walkable": True,
+                                                                "center": [c, -0.05, c], "size": [AREA_SIZE, 0.1, AREA_SIZE]}}],
+            "children": children}
+
+
+def write_city():
+    root = {"name": "City",
+            "components": [{"type": "Map", "fields": {
+                                "Areas": [{"$ref": "area%d" % a["id"]} for a in AREAS],
+                                "UniqueColorGenerator": {"$ref": "colors"},
+                                "BoostersPoints": [{"$ref": "boosterPoint%d" % i} for i in range(len(BOOSTER_POINTS))]}},
+                           {"type": "UniqueColorGenerator", "id": "colors"},
+                           {"type": "NavMeshSurface", "fields": {"collectObjects": 1}}],
+            "children": [area_object(a) for a in AREAS]}
+    write("templates/City.json", {"id": "templates/City", "type": "Template", "root": root})
+
+
+def write_map_config():
+    configs = []
+    for area in AREAS:
+        values = []
+        for _, tier, availability, _, reward in area["blocks"]:
+            entry = {"Tier": tier, "Availability": availability}
+            if reward:
+                entry["CompletionReward"] = price(reward)
+            values.append(entry)
+        configs.append({"Id": area["id"], "Name": area["name"],
+                        "Blocks": {"keyData": [b[0] for b in area["blocks"]], "valueData": values},
+                        "DefaultRewardPerBlock": price(area["defaultReward"]),
+                        "RewardPerArea": price(area["areaReward"]),
+                        "rewardPerAreaBillsFromIncome": 100.0})
+    write("configs/MapConfig.json", {"type": "MapConfig", "labels": ["configs"], "data": {
+        "Configs": configs, "LockedAreaGrassColor": LOCKED_GRASS_COLOR,
+        "defaultBlockRewardCurrentIncomePercentage": 25.0}})
+
+
+def main():
+    for area in AREAS:
+        check(area)
+    write_shared_assets()
+    write_city()
+    write_map_config()
+
+
+if __name__ == "__main__":
+    main()
