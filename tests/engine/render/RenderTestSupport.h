@@ -15,6 +15,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "tests/support/TempDir.h"
 
 namespace engine::testing {
 
@@ -27,32 +28,6 @@ protected:
     void Frame() { engine.Frame(1.0 / 60.0); }
 };
 
-class TempDir {
-public:
-    TempDir() {
-        static std::atomic<int> counter{0};
-        std::random_device random;
-        path_ = std::filesystem::temp_directory_path() / ("lawn-render-" + std::to_string(getpid()) + "-" +
-                                                          std::to_string(counter++) + "-" + std::to_string(random()));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-
-    void Write(const std::string& relative, const std::string& bytes) const {
-        auto file = path_ / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
-
-private:
-    std::filesystem::path path_;
-};
+using TempDir = lawntest::TempDir;
 
 }  // namespace engine::testing

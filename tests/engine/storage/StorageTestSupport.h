@@ -15,31 +15,13 @@
 
 #include "engine/log/Log.h"
 #include "engine/storage/Database.h"
+#include "tests/support/TempDir.h"
 
 namespace engine::testing {
 
 namespace fs = std::filesystem;
 
-class TempDir {
-public:
-    TempDir() {
-        static std::atomic<int> counter{0};
-        std::random_device random;
-        path_ = fs::temp_directory_path() /
-                ("lawn-storage-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + "-" + std::to_string(random()));
-        fs::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using TempDir = lawntest::TempDir;
 
 inline std::string ReadBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -6,6 +6,7 @@
 #include "engine/core/Errors.h"
 #include "game/core/currencies/ICurrencyManager.h"
 #include "game/core/currencies/PriceOperations.h"
+#include "tests/game/core/currencies/MockCurrencyManager.h"
 
 namespace lawn {
 namespace {
@@ -13,7 +14,8 @@ namespace {
 using AmountType = PriceOperation::OperationAmountType;
 using testing::_;
 
-class FakeCurrencyManager : public ICurrencyManager {
+// The mock, with real balances behind TryGetCurrency.
+class FakeCurrencyManager : public test::MockCurrencyManager {
 public:
     std::map<CurrencyId, Currency> balances;
 
@@ -22,22 +24,6 @@ public:
         currency = it == balances.end() ? nullptr : &it->second;
         return currency != nullptr;
     }
-
-    MOCK_METHOD(void, Initialize, (), (override));
-    MOCK_METHOD(Currency&, GetCurrency, (CurrencyId), (override));
-    MOCK_METHOD(Price, GetBalance, (), (override));
-    MOCK_METHOD((engine::Event<CurrencyId, std::uint64_t>&), OnCurrencyChanged, (), (override));
-    MOCK_METHOD(bool, CanBuy, (const Price&), (override));
-    MOCK_METHOD(void, ApplyOperations, (PriceOperations&), (override));
-    MOCK_METHOD(void, ApplyOperations, (PriceOperations&, engine::Vector3), (override));
-    MOCK_METHOD(void, IncreaseBalance, (const Currency&), (override));
-    MOCK_METHOD(void, IncreaseBalance, (CurrencyId, std::uint64_t), (override));
-    MOCK_METHOD(void, IncreaseBalance, (const Price&), (override));
-    MOCK_METHOD(void, IncreaseBalance, (const Price&, engine::Vector3), (override));
-    MOCK_METHOD(void, ReduceBalance, (const Price&), (override));
-    MOCK_METHOD(void, ReduceBalance, (const Currency&), (override));
-    MOCK_METHOD(bool, CanBuyGlobalUpgrade, (GlobalUpgradeId), (override));
-    MOCK_METHOD(bool, CanBuyAnyGlobalUpgrade, (), (override));
 };
 
 PriceOperation Make(AmountType type, std::uint64_t value, double percent, CurrencyId id = CurrencyId::Bills) {

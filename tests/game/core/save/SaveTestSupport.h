@@ -23,29 +23,11 @@
 #include "game/core/save/PlayerProgress.h"
 #include "game/core/services/IInjectable.h"
 #include "game/core/services/IService.h"
+#include "tests/support/TempDir.h"
 
 namespace lawn::testing {
 
-class TempDir {
-public:
-    TempDir() {
-        static std::atomic<int> counter{0};
-        std::random_device random;
-        path_ = std::filesystem::temp_directory_path() / ("lawn-core-" + std::to_string(getpid()) + "-" +
-                                                          std::to_string(counter++) + "-" + std::to_string(random()));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using TempDir = lawntest::TempDir;
 
 // A database in a fresh directory, installed as the run's storage while alive.
 struct TestStorage {

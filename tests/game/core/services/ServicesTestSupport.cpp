@@ -40,19 +40,6 @@ namespace lawn::test {
 
 namespace fs = std::filesystem;
 
-TempDirectory::TempDirectory() {
-    static std::atomic<int> counter{0};
-    auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    path = fs::temp_directory_path() /
-           ("lawncity-test-" + std::to_string(stamp) + "-" + std::to_string(counter++));
-    fs::create_directories(path);
-}
-
-TempDirectory::~TempDirectory() {
-    std::error_code ignored;
-    fs::remove_all(path, ignored);
-}
-
 fs::path ContentDirectory() { return fs::path(LAWN_SOURCE_DIR) / "content"; }
 
 struct TestWorld::Parts {

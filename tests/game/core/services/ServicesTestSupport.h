@@ -12,6 +12,7 @@
 #include "engine/types/TypeRegistry.h"
 #include "game/core/services/IInjectable.h"
 #include "game/core/services/IService.h"
+#include "tests/support/TempDir.h"
 
 namespace engine {
 class Engine;
@@ -28,17 +29,7 @@ class GameStateMachine;
 
 namespace lawn::test {
 
-class TempDirectory {
-public:
-    TempDirectory();
-    ~TempDirectory();
-    TempDirectory(const TempDirectory&) = delete;
-    TempDirectory& operator=(const TempDirectory&) = delete;
-    const std::filesystem::path& Path() const { return path; }
-
-private:
-    std::filesystem::path path;
-};
+using TempDirectory = lawntest::TempDir;
 
 std::filesystem::path ContentDirectory();
 

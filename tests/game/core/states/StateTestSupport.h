@@ -30,6 +30,7 @@
 #include "game/ui/IEffectsFactory.h"
 #include "game/ui/IUIFactory.h"
 #include "tests/game/core/services/ServicesTestSupport.h"
+#include "tests/game/core/currencies/MockCurrencyManager.h"
 
 namespace lawn::test {
 
@@ -209,26 +210,6 @@ public:
     using Recorder::Recorder;
     void RestoreBoughtUpgrades() override { Record("upgrades.RestoreBoughtUpgrades"); }
     void InitializeGlobalUpgradesData() override { Record("upgrades.InitializeGlobalUpgradesData"); }
-};
-
-class MockCurrencyManager : public ICurrencyManager {
-public:
-    MOCK_METHOD(void, Initialize, (), (override));
-    MOCK_METHOD(Currency&, GetCurrency, (CurrencyId), (override));
-    MOCK_METHOD(bool, TryGetCurrency, (CurrencyId, Currency*&), (override));
-    MOCK_METHOD(Price, GetBalance, (), (override));
-    MOCK_METHOD((engine::Event<CurrencyId, std::uint64_t>&), OnCurrencyChanged, (), (override));
-    MOCK_METHOD(bool, CanBuy, (const Price&), (override));
-    MOCK_METHOD(void, ApplyOperations, (PriceOperations&), (override));
-    MOCK_METHOD(void, ApplyOperations, (PriceOperations&, engine::Vector3), (override));
-    MOCK_METHOD(void, IncreaseBalance, (const Currency&), (override));
-    MOCK_METHOD(void, IncreaseBalance, (CurrencyId, std::uint64_t), (override));
-    MOCK_METHOD(void, IncreaseBalance, (const Price&), (override));
-    MOCK_METHOD(void, IncreaseBalance, (const Price&, engine::Vector3), (override));
-    MOCK_METHOD(void, ReduceBalance, (const Price&), (override));
-    MOCK_METHOD(void, ReduceBalance, (const Currency&), (override));
-    MOCK_METHOD(bool, CanBuyGlobalUpgrade, (GlobalUpgradeId), (override));
-    MOCK_METHOD(bool, CanBuyAnyGlobalUpgrade, (), (override));
 };
 
 // Registers the two component fakes (idempotent).
