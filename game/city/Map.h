@@ -11,11 +11,13 @@
 #include "engine/routine/Routine.h"
 #include "engine/types/TypeRegistry.h"
 #include "game/city/AreaId.h"
+#include "game/city/BuildingId.h"
 #include "game/core/services/IInjectable.h"
 
 namespace lawn {
 
 class Area;
+class Building;
 class Currency;
 class ICurrencyManager;
 class IPlayerProgressManager;
@@ -40,6 +42,8 @@ public:
 
     // The first area with the id, or nullptr.
     Area* GetArea(AreaId id) const;
+    // The first building with the id over the areas in order, or nullptr.
+    Building* GetBuilding(BuildingId id) const;
     // Unlocks the area whose save entry follows the cleared one's, when it is still locked.
     void TryUnlockNextArea(AreaId cleanAreaId);
 

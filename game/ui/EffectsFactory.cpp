@@ -1,5 +1,7 @@
 #include "game/ui/EffectsFactory.h"
 
+#include "engine/core/Errors.h"
+
 #include "game/city/ICameraManager.h"
 #include "game/core/assets/IAssetsProvider.h"
 #include "game/core/configs/IConfigsProvider.h"
@@ -21,5 +23,9 @@ void EffectsFactory::Construct(IAssetsProvider* assetsProvider, ICameraManager* 
 
 // No effect templates exist yet, so the prewarm never completes.
 void EffectsFactory::Initialize(std::function<void()> onComplete) {}
+
+engine::Task<ParticlesEffect*> EffectsFactory::GetEffect(EffectsId id) {
+    throw engine::NotImplementedError("EffectsFactory.GetEffect(" + engine::ToString(id) + ")");
+}
 
 }  // namespace lawn

@@ -18,6 +18,7 @@ public:
 
     void Initialize(std::function<void()> onComplete) override;
     bool IsReady() const override { return isReady; }
+    engine::Task<ParticlesEffect*> GetEffect(EffectsId id) override;
 
 private:
     void Construct(IAssetsProvider* assetsProvider, ICameraManager* cameraManager, IConfigsProvider* configsProvider);

@@ -14,6 +14,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/types/TypeRegistry.h"
 #include "game/city/AreaId.h"
+#include "game/city/BuildingId.h"
 #include "game/city/TierId.h"
 #include "game/core/save/PlayerProgress.h"
 #include "game/core/services/IInjectable.h"
@@ -22,6 +23,7 @@ namespace lawn {
 
 class AreaProp;
 class Block;
+class Building;
 class Currency;
 class Grass;
 class ICurrencyManager;
@@ -44,6 +46,14 @@ public:
     AreaId Id = AreaId::None;
     std::vector<engine::Ref<Block>> Blocks;
     std::vector<engine::Ref<AreaProp>> areaProps;
+
+    // The buildings standing in the area, set in the scene.
+    const std::vector<engine::Ref<Building>>& Buildings() const { return buildings; }
+    // The first building with the id, or nullptr.
+    Building* GetBuilding(BuildingId id) const;
+    bool AreAllBuildingsReady() const;
+    // For a bought area: unlocks the building of the first office entry of the save data.
+    void TryUnlockFirstBuilding();
 
     lawn::Grass* Grass() const { return grass.Get(); }
     void SetGrass(lawn::Grass* value);
@@ -89,6 +99,7 @@ private:
     static engine::Routine InitializeRoutine(engine::Ref<Area> self);
 
     engine::Ref<lawn::Grass> grass;
+    std::vector<engine::Ref<Building>> buildings;
     IConfigsProvider* configsProvider = nullptr;
     ICurrencyManager* currencyManager = nullptr;
     IPlayerProgressManager* playerProgressManager = nullptr;

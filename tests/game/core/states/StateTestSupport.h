@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/Errors.h"
 #include "engine/object/Component.h"
 #include "engine/routine/Task.h"
 #include "game/analytics/IAnalyticsMediator.h"
@@ -66,7 +67,13 @@ public:
 };
 using FakeSDK = FakeStartup<ISDKManager>;
 using FakeAnalytics = FakeStartup<IAnalyticsMediator>;
-using FakeEffects = FakeStartup<IEffectsFactory>;
+class FakeEffects : public FakeStartup<IEffectsFactory> {
+public:
+    using FakeStartup::FakeStartup;
+    engine::Task<ParticlesEffect*> GetEffect(EffectsId) override {
+        throw engine::NotImplementedError("the start-up tests play no effect");
+    }
+};
 
 class FakeUIFactory : public engine::Component, public IUIFactory {
 public:
