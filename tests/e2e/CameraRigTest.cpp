@@ -1,0 +1,114 @@
+// The camera rig in the whole game, headless: the main scene brings the player and quest
+// cameras, the game factory spawns the city and the camera target and points the player camera
+// at it, and a finger dragged over the screen pans the camera over the city.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "app/runner/GameHost.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInputDevice.h"
+#include "engine/input/Screen.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/SceneObject.h"
+#include "engine/object/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"  // Camera.h inlines a handle to it
+#include "engine/scene/Engine.h"
+#include "engine/vcam/VirtualCamera.h"
+#include "game/city/CameraTargetMover.h"
+#include "game/city/ICameraManager.h"
+#include "game/city/VirtualCamera.h"
+#include "game/core/factory/IGameFactory.h"
+#include "game/core/scenes/ISceneLoader.h"
+#include "game/core/services/ServicesLocator.h"
+
+namespace lawn::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+class CameraRigTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        data = fs::temp_directory_path() / ("lawncity-e2e-camera-" + std::to_string(::getpid()));
+        fs::remove_all(data);
+        GameOptions options;
+        options.contentDirectory = fs::path(LAWN_SOURCE_DIR) / "content";
+        options.dataDirectory = data;
+        options.seed = 7;
+        host = std::make_unique<GameHost>(options);
+        device->SetMousePresent(false);
+        engine::Input::SetDevice(device);
+        host->Boot();
+        host->RunFrames(10);
+        ASSERT_EQ(host->StartupError(), "");
+
+        bool loaded = false;
+        host->Locator()->GetService<ISceneLoader>()->LoadMainSceneAsync(nullptr, [&] { loaded = true; });
+        for (int i = 0; i < 10 && !loaded; ++i) host->Frame();
+        ASSERT_TRUE(loaded);
+
+        bool spawned = false;
+        host->Locator()->GetService<IGameFactory>()->Initialize([&] { spawned = true; });
+        for (int i = 0; i < 20 && !spawned; ++i) host->Frame();
+        ASSERT_TRUE(spawned);
+        // The player camera's damping settles on the new target within a second.
+        host->RunFrames(60);
+    }
+
+    void TearDown() override {
+        engine::Input::SetDevice(nullptr);
+        host.reset();
+        std::error_code ignored;
+        fs::remove_all(data, ignored);
+    }
+
+    ICameraManager& Cameras() { return *host->Locator()->GetService<ICameraManager>(); }
+    CameraTargetMover& Target() { return *host->Locator()->GetService<IGameFactory>()->CameraTarget(); }
+    engine::Vector3 CameraPosition() { return engine::Camera::main()->transform().position(); }
+
+    fs::path data;
+    std::unique_ptr<GameHost> host;
+    std::shared_ptr<engine::ScriptedInputDevice> device = std::make_shared<engine::ScriptedInputDevice>();
+};
+
+TEST_F(CameraRigTest, ThePlayerCameraFollowsTheSpawnedTargetAndTheBrainShowsIt) {
+    VirtualCamera* player = Cameras().GetVirtualCamera(VirtualCameraId::Player);
+    VirtualCamera* quest = Cameras().GetVirtualCamera(VirtualCameraId::Quest);
+    EXPECT_EQ(player->FollowTarget(), &Target().transform());
+    EXPECT_GT(player->Priority(), quest->Priority());
+
+    const engine::Vector3 expected = Target().transform().position() + player->CameraComponent()->FollowOffset;
+    const engine::Vector3 camera = CameraPosition();
+    EXPECT_NEAR(camera.x, expected.x, 1e-3f);
+    EXPECT_NEAR(camera.y, expected.y, 1e-3f);
+    EXPECT_NEAR(camera.z, expected.z, 1e-3f);
+}
+
+// Dragging the finger to the left pushes the target (and so the view) to the right, as if the
+// city were pulled along under the finger; the body glides to a stop afterwards.
+TEST_F(CameraRigTest, ADragPansTheCameraOverTheCityAndItGlidesToAStop) {
+    const engine::Vector3 targetBefore = Target().transform().position();
+    const engine::Vector3 cameraBefore = CameraPosition();
+    const engine::Vector2 middle(engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f);
+    const int end = device->Drag(0, 0, middle, middle - engine::Vector2(200.0f, 0.0f), 20);
+    host->RunFrames(end + 1);
+    host->RunFrames(120);
+
+    const engine::Vector3 targetAfter = Target().transform().position();
+    EXPECT_GT(targetAfter.x, targetBefore.x + 4.0f);
+    EXPECT_NEAR(targetAfter.y, targetBefore.y, 1e-4f);
+    EXPECT_GT(CameraPosition().x, cameraBefore.x + 4.0f);
+    EXPECT_NEAR(CameraPosition().y, cameraBefore.y, 1e-3f);
+
+    host->RunFrames(60);
+    EXPECT_NEAR(Target().transform().position().x, targetAfter.x, 0.05f);
+}
+
+}  // namespace
+}  // namespace lawn::app
