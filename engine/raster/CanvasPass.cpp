@@ -111,15 +111,7 @@ bool CanvasPass::BlitGlyph(const UIGlyphQuad& quad, const Vector3 (&pixels)[4], 
     const float fx = std::floor(penX), fy = std::floor(baseline);
     const Font::Glyph& glyph = font_->Render(quad.codepoint, em, penX - fx, baseline - fy);
     const int left = static_cast<int>(fx) + glyph.x0, top = static_cast<int>(fy) + glyph.y0;
-    const PixelRect& clip = rasterizer_.scissor();
-    const int i0 = std::max(0, clip.x0 - left), i1 = std::min(glyph.width, clip.x1 - left);
-    const int j0 = std::max(0, clip.y0 - top), j1 = std::min(glyph.height, clip.y1 - top);
-    for (int j = j0; j < j1; ++j)
-        for (int i = i0; i < i1; ++i) {
-            const std::uint8_t ink = glyph.coverage[static_cast<std::size_t>(j) * static_cast<std::size_t>(glyph.width) +
-                                                    static_cast<std::size_t>(i)];
-            if (ink) rasterizer_.BlendPixel(left + i, top + j, color, static_cast<float>(ink) / 255.0f);
-        }
+    rasterizer_.BlendCoverage(left, top, glyph.width, glyph.height, glyph.coverage.data(), color);
     return true;
 }
 
@@ -157,7 +149,8 @@ void CanvasPass::DrawGlyphTextured(const UIGlyphQuad& quad, const UIMesh& mesh, 
     const RasterVertex b = corner(tl - padX + padY, Vector2(0.0f, 0.0f));
     const RasterVertex c = corner(tr + padX + padY, Vector2(uMax, 0.0f));
     const RasterVertex d = corner(br + padX - padY, Vector2(uMax, vMax));
-    const DrawState state = UiState(TexelSource::OfCoverage(bitmap.data(), width, height, true), view.depthTest);
+    const std::uint8_t* coverage = rasterizer_.Keep(std::move(bitmap));
+    const DrawState state = UiState(TexelSource::OfCoverage(coverage, width, height, true), view.depthTest);
     rasterizer_.DrawTriangle(a, b, c, state);
     rasterizer_.DrawTriangle(c, d, a, state);
 }

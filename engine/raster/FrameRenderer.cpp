@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "engine/input/Screen.h"
 #include "engine/object/SceneObject.h"
 #include "engine/raster/CanvasPass.h"
+#include "engine/raster/DrawList.h"
 #include "engine/raster/Font.h"
 #include "engine/raster/Rasterizer.h"
 #include "engine/raster/RenderView.h"
+#include "engine/raster/WorkerPool.h"
 #include "engine/raster/WorldPass.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
@@ -27,35 +30,66 @@ bool IsWorldSpace(const UIDrawItem& item) {
     return canvas && canvas->renderMode == RenderMode::WorldSpace;
 }
 
-void FillViewport(FrameBuffer& frame, const Viewport& viewport, Color color) {
-    Color32 fill(color);
-    fill.a = 255;
+// Bands per thread: enough that a thread finishing early finds more to do.
+constexpr int kBandsPerThread = 4;
+
+PixelRect ViewportPixels(const FrameBuffer& frame, const Viewport& viewport) {
     const int x0 = std::clamp(static_cast<int>(std::lround(viewport.x)), 0, frame.width());
     const int y0 = std::clamp(static_cast<int>(std::lround(viewport.y)), 0, frame.height());
     const int x1 = std::clamp(static_cast<int>(std::lround(viewport.x + viewport.width)), 0, frame.width());
     const int y1 = std::clamp(static_cast<int>(std::lround(viewport.y + viewport.height)), 0, frame.height());
-    auto pixels = frame.pixels();
-    for (int y = y0; y < y1; ++y)
-        std::fill_n(pixels.begin() + static_cast<std::ptrdiff_t>(y) * frame.width() + x0, x1 - x0, fill);
+    return PixelRect{x0, y0, x1, y1};
+}
+
+Color32 OpaqueColor(Color color) {
+    Color32 fill(color);
+    fill.a = 255;
+    return fill;
 }
 
 }  // namespace
 
-FrameRenderer::FrameRenderer(const std::filesystem::path& fontFile) : font_(Font::Load(fontFile)) {}
+FrameRenderer::FrameRenderer(const std::filesystem::path& fontFile)
+    : font_(Font::Load(fontFile)),
+      list_(std::make_unique<DrawList>()),
+      workers_(std::make_unique<WorkerPool>(DefaultThreadCount())) {}
 
 FrameRenderer::~FrameRenderer() = default;
 
 void FrameRenderer::SetTextSprites(std::vector<Sprite*> sprites) { textSprites_ = std::move(sprites); }
 
+int FrameRenderer::DefaultThreadCount() {
+    const unsigned hardware = std::thread::hardware_concurrency();
+    return static_cast<int>(std::clamp(hardware, 1u, 8u));
+}
+
+void FrameRenderer::SetThreadCount(int threads) {
+    if (threads == threadCount()) return;
+    workers_ = std::make_unique<WorkerPool>(threads);
+}
+
+int FrameRenderer::threadCount() const { return workers_->threads(); }
+
 void FrameRenderer::Render(FrameBuffer& frame) {
-    frame.Clear(kBlack);
-    if (!Engine::TryCurrent()) return;
+    if (!Engine::TryCurrent()) return frame.Clear(kBlack);
+    list_->Reset();
+    Record(frame);
+    const int threads = workers_->threads();
+    const int bands = threads == 1 ? 1 : std::min(frame.height(), threads * kBandsPerThread);
+    const int rows = (frame.height() + bands - 1) / bands;
+    workers_->Run(bands, [&](int band) { list_->Draw(frame, band * rows, (band + 1) * rows); });
+    // Nothing recorded may outlive the frame it was drawn for.
+    list_->Reset();
+}
+
+void FrameRenderer::Record(FrameBuffer& frame) {
+    list_->Clear(kBlack);
     const std::vector<UIDrawItem> items = CollectUIDrawItems();
     const float screenWidth = static_cast<float>(Screen::width()), screenHeight = static_cast<float>(Screen::height());
     if (Camera* camera = Camera::main(); camera && camera->isActiveAndEnabled()) {
         const RenderView view = RenderView::OfCamera(*camera, frame);
-        FillViewport(frame, view.viewport, camera->backgroundColor);
-        Rasterizer rasterizer(frame);
+        list_->Fill(ViewportPixels(frame, view.viewport), OpaqueColor(camera->backgroundColor));
+        Rasterizer rasterizer(frame, *list_);
         rasterizer.SetViewport(view.viewport);
         WorldPass(rasterizer, view).Draw(Engine::Current().sceneManager().LoadedScenes());
         CanvasPass canvases(rasterizer, font_.get(), textSprites_, screenWidth, screenHeight);
@@ -72,7 +106,7 @@ void FrameRenderer::Render(FrameBuffer& frame) {
             view = RenderView::OfCamera(*item.camera, frame);
             view.depthTest = false;
         }
-        Rasterizer rasterizer(frame);
+        Rasterizer rasterizer(frame, *list_);
         rasterizer.SetViewport(view.viewport);
         CanvasPass(rasterizer, font_.get(), textSprites_, screenWidth, screenHeight).Draw(item, view);
     }

@@ -5,6 +5,9 @@
 //
 // Screen-space canvases are laid out for Screen::width() x Screen::height(); they are stretched
 // over the frame, so a frame of another size shows the whole screen scaled. Frames are opaque.
+//
+// The passes record the frame into a draw list on the calling thread; a few worker threads then
+// draw it in horizontal bands. The picture is the same byte for byte whatever the thread count.
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -14,8 +17,10 @@
 
 namespace engine {
 
+class DrawList;
 class Font;
 class Sprite;
+class WorkerPool;
 
 class FrameRenderer {
 public:
@@ -30,12 +35,23 @@ public:
     const std::vector<Sprite*>& textSprites() const { return textSprites_; }
     bool hasFont() const { return font_ != nullptr; }
 
+    // Threads drawing a frame, the caller's included; starts at DefaultThreadCount().
+    // ArgumentOutOfRangeError outside 1..64.
+    void SetThreadCount(int threads);
+    int threadCount() const;
+    // The machine's hardware threads, at most 8 (more gain little on a frame this size).
+    static int DefaultThreadCount();
+
     // Draws the running engine's scenes (only the black background without an engine).
     void Render(FrameBuffer& frame);
 
 private:
+    void Record(FrameBuffer& frame);
+
     std::unique_ptr<Font> font_;
     std::vector<Sprite*> textSprites_;
+    std::unique_ptr<DrawList> list_;
+    std::unique_ptr<WorkerPool> workers_;
 };
 
 }  // namespace engine

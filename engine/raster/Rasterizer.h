@@ -4,8 +4,12 @@
 // centres with the top-left rule, so triangles that share an edge never both draw a pixel of it.
 // Texture coordinates and colours are interpolated perspective-correctly; depth is the clip z / w
 // and passes when nearer than what is stored.
+//
+// A rasterizer draws straight into its frame, or records into a DrawList that draws it later
+// (in bands, on several threads) with exactly the same result.
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
@@ -15,7 +19,9 @@
 
 namespace engine {
 
+class DrawList;
 class FrameBuffer;
+struct RasterTriangle;
 
 struct RasterVertex {
     Vector4 clip;
@@ -55,8 +61,10 @@ struct Viewport {
 
 class Rasterizer {
 public:
-    // The viewport and scissor start as the whole frame.
+    // The viewport and scissor start as the whole frame. Draws at once.
     explicit Rasterizer(FrameBuffer& target);
+    // Records into `list` instead; the list draws onto `target` (or a frame of its size).
+    Rasterizer(FrameBuffer& target, DrawList& list);
 
     FrameBuffer& target() const { return target_; }
     const Viewport& viewport() const { return viewport_; }
@@ -76,15 +84,23 @@ public:
 
     // Blends `color` (its alpha times coverage) over one pixel; outside the scissor nothing.
     void BlendPixel(int x, int y, Color color, float coverage);
+    // Blends `color` over the width x height box at (left, top), each pixel weighted by its byte
+    // of `coverage` (rows top first) / 255; what lies outside the scissor is left out.
+    void BlendCoverage(int left, int top, int width, int height, const std::uint8_t* coverage, Color color);
+
+    // Keeps a bitmap made for drawing until what is drawn from it is on the frame (the list's
+    // reset, or this rasterizer's end); its bytes stay where they are.
+    const std::uint8_t* Keep(std::vector<std::uint8_t> bitmap);
 
 private:
-    struct ScreenVertex;
     void RasterizeClipped(const RasterVertex* polygon, int count, const DrawState& state);
-    void Fill(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c, const DrawState& state);
+    void Emit(const RasterTriangle& triangle);
 
     FrameBuffer& target_;
+    DrawList* list_ = nullptr;
     Viewport viewport_;
     PixelRect scissor_;
+    std::vector<std::vector<std::uint8_t>> kept_;
 };
 
 }  // namespace engine

@@ -26,12 +26,6 @@ struct TexelSource {
     bool empty() const { return width <= 0 || height <= 0 || (!rgba && !coverage); }
     // White when empty; non-finite coordinates read the first texel.
     Color Sample(Vector2 uv) const;
-
-private:
-    Color Fetch(int x, int y) const;
-    Color Interior(int x0, int y0, float tx, float ty) const;
-    int WrapX(int x) const;
-    int WrapY(int y) const;
 };
 
 }  // namespace engine

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Errors.h"
 #include "engine/math/Matrix4x4.h"
+#include "engine/raster/DrawList.h"
 #include "engine/raster/FrameBuffer.h"
 
 namespace engine {
@@ -116,6 +118,53 @@ TEST(RasterizerTest, TheScissorLimitsDrawing) {
     EXPECT_EQ(Count(frame, Color32(255, 255, 255, 255)), 16);
     EXPECT_EQ(frame.At(4, 4), Color32(255, 255, 255, 255));
     EXPECT_EQ(frame.At(8, 8), kBlack);
+}
+
+// Overlapping see-through and depth-tested triangles, a textured one, a scissor and coverage
+// blends: recorded and then drawn in bands of a few rows, or in one go, exactly as drawn at once.
+void DrawMixture(Rasterizer& rasterizer, const std::vector<std::uint8_t>& ink, const std::vector<std::uint8_t>& blended) {
+    constexpr int w = 40, h = 30;
+    DrawState solid, glass, inked;
+    glass.blend = BlendMode::Alpha;
+    glass.depthWrite = false;
+    inked.texture = TexelSource::OfCoverage(ink.data(), 5, 4, true);
+    inked.blend = BlendMode::Alpha;
+    rasterizer.DrawTriangle(At(-3, 2, w, h, 0.5f, Color::Red()), At(37, 5, w, h, 0.2f, Color::Green()),
+                            At(12, 29, w, h, -0.3f, Color::Blue()), solid);
+    rasterizer.DrawTriangle(At(2, 27, w, h, 0.1f, Color::Yellow()), At(39, 28, w, h, 0.1f, Color(0, 1, 1)),
+                            At(20, 1, w, h, 0.4f, Color::White()), solid);
+    rasterizer.DrawTriangle(At(5, 5, w, h, -0.5f, Color(1, 1, 1, 0.4f), {0, 0}),
+                            At(35, 8, w, h, -0.5f, Color(1, 0.5f, 0, 0.7f), {1, 0}),
+                            At(18, 26, w, h, -0.5f, Color(0.2f, 0.2f, 1, 0.6f), {0.5f, 1}), inked);
+    rasterizer.SetScissor(PixelRect{3, 4, 31, 23});
+    rasterizer.DrawTriangle(At(0, 0, w, h, -0.9f, Color(0, 1, 0, 0.5f)), At(40, 0, w, h, -0.9f, Color(0, 1, 0, 0.5f)),
+                            At(40, 30, w, h, -0.9f, Color(1, 0, 1, 0.5f)), glass);
+    rasterizer.BlendCoverage(26, 17, 5, 4, blended.data(), Color(1, 1, 1, 0.9f));
+    rasterizer.BlendPixel(4, 5, Color::Black(), 0.5f);
+    rasterizer.ResetScissor();
+    rasterizer.BlendCoverage(-2, 27, 5, 4, blended.data(), Color(0, 0, 0, 1));
+}
+
+TEST(RasterizerTest, RecordedDrawingComesOutAsDrawingAtOnce) {
+    std::vector<std::uint8_t> ink(20);
+    for (std::size_t i = 0; i < ink.size(); ++i) ink[i] = static_cast<std::uint8_t>(i * 13 % 256);
+    FrameBuffer direct(40, 30);
+    direct.Clear(kBlack);
+    Rasterizer now(direct);
+    DrawMixture(now, ink, ink);
+
+    for (int rows : {30, 7, 1}) {
+        FrameBuffer later(40, 30);
+        DrawList list;
+        list.Clear(kBlack);
+        Rasterizer recorder(later, list);
+        std::vector<std::uint8_t> blended = ink;
+        DrawMixture(recorder, ink, blended);
+        blended.assign(blended.size(), 0);  // the list keeps what it blends, as glyphs come and go
+        for (int y = 0; y < 30; y += rows) list.Draw(later, y, y + rows);
+        EXPECT_TRUE(std::equal(direct.pixels().begin(), direct.pixels().end(), later.pixels().begin())) << rows;
+        EXPECT_TRUE(std::equal(direct.depth().begin(), direct.depth().end(), later.depth().begin())) << rows;
+    }
 }
 
 TEST(FrameBufferTest, SizesAreCheckedAndPngsWritten) {
