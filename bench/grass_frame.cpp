@@ -1,12 +1,16 @@
 // One area's grass work per frame: the mowers' brushes stamping into the mask, the reader's
-// read-back of the whole mask, the busy blocks recounting their uncut pixels against that copy,
-// and one GPU colour count per mower. Each iteration is one Engine::Frame.
+// read-back of the rows painted since the last one, the busy blocks recounting the rows of their
+// uncut pixels that changed in that copy, and one GPU colour count per mower. Each iteration is
+// one Engine::Frame.
 //
 // The area is 64 x 64 units in a 4 x 4 grid of square blocks, and only the texture size
 // changes, so a larger texture means more pixels per unit. Mower i paints a small circle inside
 // block i % 16 and is listed on that block, so 1 mower keeps one block busy and 30 keep all 16.
 // The "vs_512" counter is the time per frame over the time of the 512 x 512 run with the same
 // number of mowers.
+//
+// Circling mowers soon paint only pixels they painted before; BM_GrassFrameCutting has them
+// drive on across their blocks instead, cutting new grass on every one of its 200 frames.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -60,7 +64,10 @@ class Configs : public lawn::IConfigsProvider {
 public:
     Configs() {
         for (int tier = 1; tier <= 6; ++tier) tiers.MowingTiers.Set(static_cast<lawn::TierId>(tier), lawn::TierConfig{});
-        map.Configs.push_back(lawn::AreaConfig{lawn::AreaId::Area1, "Area 1"});
+        lawn::AreaConfig area;
+        area.Id = lawn::AreaId::Area1;
+        area.Name = "Area 1";
+        map.Configs.push_back(area);
     }
     void LoadConfigs(std::function<void()>) override {}
     lawn::IConfig* GetConfig(std::type_index configType) const override {
@@ -209,12 +216,14 @@ struct AreaFixture {
         mowers.push_back(mower);
     }
 
-    // Each mower moves a step along its circle (radius 1.5 units, 40 frames a lap) and asks
-    // for a count, as a working mower does every frame; then the engine runs the frame.
-    void Frame() {
+    // Each mower moves a step along its circle (radius 1.5 units, 40 frames a lap), carried
+    // `drift` units a frame along x, and asks for a count, as a working mower does every frame;
+    // then the engine runs the frame.
+    void Frame(float drift = 0.0f) {
         ++frame;
         double angle = static_cast<double>(frame) * (2.0 * 3.14159265358979 / 40.0);
-        engine::Vector3 step(static_cast<float>(1.5 * std::cos(angle)), 0.0f, static_cast<float>(1.5 * std::sin(angle)));
+        engine::Vector3 step(static_cast<float>(1.5 * std::cos(angle)) + drift * static_cast<float>(frame) - 5.0f * (drift > 0.0f),
+                             0.0f, static_cast<float>(1.5 * std::sin(angle)));
         for (Mower& mower : mowers) {
             mower.brush->transform().SetPosition(mower.centre + step);
             mower.counter->UpdateCount();
@@ -235,12 +244,12 @@ std::map<int, double>& BaseTimes() {
     return times;
 }
 
-void BM_GrassFrame(benchmark::State& state) {
+void Run(benchmark::State& state, float drift) {
     int mowers = static_cast<int>(state.range(0));
     int pixels = static_cast<int>(state.range(1));
     AreaFixture fixture(pixels, mowers);
     auto start = Clock::now();
-    for (auto _ : state) fixture.Frame();
+    for (auto _ : state) fixture.Frame(drift);
     double perFrame = std::chrono::duration<double>(Clock::now() - start).count() / static_cast<double>(state.iterations());
 
     // The work must have been real: the mowers' colours counted, the busy blocks cut into,
@@ -251,14 +260,26 @@ void BM_GrassFrame(benchmark::State& state) {
     for (const auto& block : fixture.area->Blocks) cut += block->GrassCompletion();
     if (!counted || cut <= 0.0f || fixture.AnyBlockPaid()) state.SkipWithError("the frames did no grass work");
 
-    if (pixels == 512) BaseTimes()[mowers] = perFrame;
-    if (auto found = BaseTimes().find(mowers); found != BaseTimes().end()) state.counters["vs_512"] = perFrame / found->second;
+    int key = mowers * (drift > 0.0f ? -1 : 1);
+    if (pixels == 512) BaseTimes()[key] = perFrame;
+    if (auto found = BaseTimes().find(key); found != BaseTimes().end()) state.counters["vs_512"] = perFrame / found->second;
     state.counters["Mpx"] = static_cast<double>(pixels) * pixels / 1e6;
 }
+
+void BM_GrassFrame(benchmark::State& state) { Run(state, 0.0f); }
+
+// 200 frames carry a mower 10 units on, from 5 units before its block's middle to 5 after.
+void BM_GrassFrameCutting(benchmark::State& state) { Run(state, 0.05f); }
 
 BENCHMARK(BM_GrassFrame)
     ->ArgNames({"mowers", "size"})
     ->ArgsProduct({{1, 30}, {512, 1024, 2048}})
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_GrassFrameCutting)
+    ->ArgNames({"mowers", "size"})
+    ->ArgsProduct({{1, 30}, {512, 1024, 2048}})
+    ->Iterations(200)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/vcam/VcamTypes.h"
 #include "engine/types/TypeRegistry.h"
 #include "game/analytics/AnalyticsMediator.h"
+#include "game/analytics/AnalyticsTypes.h"
 #include "game/analytics/OrvaneManager.h"
 #include "game/city/CameraAgent.h"
 #include "game/city/CameraManager.h"
@@ -18,9 +19,11 @@
 #include "game/city/PlayerController.h"
 #include "game/city/VirtualCamera.h"
 #include "game/city/ZoomDetector.h"
+#include "game/city/buildings/BuildingTypes.h"
 #include "game/city/characters/CharacterTypes.h"
 #include "game/city/grass/GrassTypes.h"
 #include "game/city/map/MapTypes.h"
+#include "game/city/mowers/MowerTypes.h"
 #include "game/core/currencies/CurrencyManager.h"
 #include "game/core/levels/Level.h"
 #include "game/core/levels/LevelsGeneratorAssets.h"
@@ -53,6 +56,8 @@
 #include "game/ui/UI.h"
 #include "game/ui/UIFactory.h"
 #include "game/ui/UIWindow.h"
+#include "game/ui/effects/EffectsTypes.h"
+#include "game/ui/flying/FlyingTypes.h"
 #include "game/ui/showhide/ShowHideTypes.h"
 
 namespace lawn {
@@ -136,11 +141,16 @@ void RegisterGameTypes() {
     RegisterGrassTypes();
     RegisterMapTypes();
     RegisterCharacterTypes();
+    RegisterBuildingTypes();
+    RegisterMowerTypes();
     RegisterProgressionTypes(types);
     RegisterGlobalUpgradeTypes();
     RegisterUITypes(types);
     RegisterShowHideTypes();
+    RegisterEffectsTypes();
+    RegisterFlyingTypes();
     RegisterTutorialAndAnalyticsTypes(types);
+    RegisterAnalyticsTypes();
 }
 
 }  // namespace lawn

@@ -60,12 +60,12 @@ AREAS = [
         "id": 3, "name": "Riverside", "origin": (0.0, AREA_SIZE),
         "defaultReward": [(BILLS, 8)], "areaReward": [(BILLS, 4000), (GEMS, 15)],
         "blocks": [
-            (1, 2, ANY, [(2, 2), (8, 2), (8, 12), (2, 12)], None),
-            (2, 2, ANY, [(9.5, 2), (16.5, 2), (16.5, 7), (9.5, 7)], None),
-            (3, 3, ONLY, [(18, 2), (24, 2), (24, 12), (18, 12)], [(BILLS, 12)]),
-            (4, 3, ANY, [(2, 13.5), (8, 13.5), (8, 24), (2, 24)], None),
-            (5, 2, ANY, [(18, 13.5), (24, 13.5), (24, 24), (18, 24)], None),
-            (6, 3, ANY, [(9.5, 16), (16.5, 16), (16.5, 24), (9.5, 24)], None),
+            (1, 4, ANY, [(2, 2), (8, 2), (8, 12), (2, 12)], None),
+            (2, 4, ANY, [(9.5, 2), (16.5, 2), (16.5, 7), (9.5, 7)], None),
+            (3, 5, ONLY, [(18, 2), (24, 2), (24, 12), (18, 12)], [(BILLS, 12)]),
+            (4, 5, ANY, [(2, 13.5), (8, 13.5), (8, 24), (2, 24)], None),
+            (5, 4, ANY, [(18, 13.5), (24, 13.5), (24, 24), (18, 24)], None),
+            (6, 5, ANY, [(9.5, 16), (16.5, 16), (16.5, 24), (9.5, 24)], None),
         ],
         "kiosks": [(9, 8), (17, 15)],
     },
@@ -75,13 +75,30 @@ AREAS = [
         "blocks": [
             (1, 4, ANY, [(2, 2), (12, 2), (12, 9), (2, 9)], None),
             (2, 4, ANY, [(13.5, 2), (24, 2), (24, 9), (13.5, 9)], None),
-            (3, 5, ONLY, [(2, 10.5), (8.5, 10.5), (8.5, 24), (2, 24)], [(BILLS, 24)]),
-            (4, 5, ANY, [(17.5, 10.5), (24, 10.5), (24, 24), (17.5, 24)], None),
+            (3, 6, ONLY, [(2, 10.5), (8.5, 10.5), (8.5, 24), (2, 24)], [(BILLS, 24)]),
+            (4, 6, ANY, [(17.5, 10.5), (24, 10.5), (24, 24), (17.5, 24)], None),
             (5, 4, ANY, [(10, 18), (13, 17), (16, 18), (16, 23), (13, 24), (10, 23)], None),
         ],
         "kiosks": [(9.5, 10), (16.5, 17)],
     },
 ]
+# The worker offices, in the order their save entries are created (the first office of an area
+# is the one its purchase unlocks): (building id, area id, area-local x/z of the office's centre,
+# area-local x/z of its spawn point, character id, income and price scale).
+SMALL_LAWN_MOWER, BASKET_LAWN_MOWER, CART_LAWN_MOWER, RIDING_LAWN_MOWER = 1, 2, 3, 4
+CART_LAWN_MOWER_2, BASKET_LAWN_MOWER_2 = 6, 7
+OFFICES = [
+    (1, 1, (11.75, 13.0), (11.75, 15.5), SMALL_LAWN_MOWER, 1),
+    (2, 1, (14.75, 13.0), (14.75, 15.5), BASKET_LAWN_MOWER, 2),
+    (3, 2, (12.5, 12.0), (12.5, 14.5), CART_LAWN_MOWER, 4),
+    (4, 3, (11.0, 10.5), (11.0, 13.0), RIDING_LAWN_MOWER, 10),
+    (5, 3, (15.0, 10.5), (15.0, 13.0), CART_LAWN_MOWER_2, 20),
+    (6, 4, (13.0, 12.5), (13.0, 15.0), BASKET_LAWN_MOWER_2, 50),
+]
+OFFICE_SIZE = (1.8, 1.6, 1.8)
+REWARD_CHARACTER, REWARD_PRICE = 1, 0
+EXPONENTIAL_FORMULA = 4
+
 # Area-local position of each booster point; the speed-up booster stands at the first.
 BOOSTER_POINTS = [(1, (13.25, 9.75))]
 LOCKED_GRASS_COLOR = [0.62, 0.66, 0.58, 1.0]
@@ -189,6 +206,7 @@ def write_shared_assets():
     write("materials/city/Kiosk.json", material("Lawn/Prop", [("_Color", [0.93, 0.52, 0.3, 1.0])]))
     write("materials/city/Fence.json", material("Lawn/Prop", [("_Color", [0.45, 0.33, 0.22, 1.0])]))
     write("materials/city/SignLock.json", material("Lawn/Prop", [("_Color", [0.85, 0.2, 0.2, 1.0])]))
+    write("materials/city/Office.json", material("Lawn/Prop", [("_Color", [0.95, 0.85, 0.45, 1.0])]))
     write("materials/city/SignPlaceholder.json", material("Lawn/Prop", [("_Color", [0.25, 0.6, 0.9, 1.0])]))
 
 
@@ -264,6 +282,41 @@ def props(area):
     return {"name": "Props", "children": [sign, fence] + kiosks}, ids
 
 
+def office_object(office):
+    building, _, (x, z), (sx, sz), _, _ = office
+    prefix = "office%d" % building
+    model = box("Model", (0, OFFICE_SIZE[1] / 2, 0), OFFICE_SIZE, "materials/city/Office")
+    model["components"][1]["id"] = prefix + "Model"
+    lock_icon = {"name": "LockIcon", "transform": {"position": [0, OFFICE_SIZE[1] + 0.8, 0]},
+                 "components": [{"type": "SpriteRenderer", "id": prefix + "LockIcon"}]}
+    spawn = {"name": "SpawnPoint", "id": prefix + "Spawn", "transform": {"position": [sx - x, 0, sz - z]}}
+    popup = {"name": "Popup", "components": [{"type": "UpgradeableBuildingPopup", "id": prefix + "Popup"}]}
+    view = {"name": "View", "transform": {"position": [0, OFFICE_SIZE[1] + 1.5, 0]},
+            "components": [{"type": "UpgradeableBuildingView", "id": prefix + "View",
+                            "fields": {"Popup": {"$ref": prefix + "Popup"}}}],
+            "children": [popup]}
+    area = office[1]
+    fields = {"Id": building, "Area": {"$ref": "area%d" % area}, "View": {"$ref": prefix + "View"},
+              "spawnPoint": {"$ref": prefix + "Spawn"}, "model": {"$ref": prefix + "Model"},
+              "lockedMaterial": {"$asset": "materials/city/LockedProp"}, "lockIcon": {"$ref": prefix + "LockIcon"}}
+    return {"name": "LawnMowersOffice%d" % building, "transform": {"position": [x, 0, z]},
+            "components": [{"type": "CharactersFactory", "id": prefix, "fields": fields}],
+            "children": [model, lock_icon, spawn, view]}
+
+
+def office_config(office):
+    building, _, _, _, character, scale = office
+    bills = lambda amount: price([(BILLS, amount * scale)])
+    groups = [{"ToLevel": 5, "Rewards": [{"Type": REWARD_CHARACTER}]},
+              {"ToLevel": 10, "Rewards": [{"Type": REWARD_PRICE, "Price": bills(250)}]},
+              {"ToLevel": 25, "Rewards": [{"Type": REWARD_PRICE, "Price": bills(2500)}]}]
+    rule = lambda start, multiplier: {"rules": [{"Type": EXPONENTIAL_FORMULA, "ValueMin": bills(start),
+                                                  "Multiplier": multiplier, "LevelOffset": 1.0, "ToLevel": 25}],
+                                       "MaxLevel": 25}
+    return {"BuildingId": building, "BuildingName": "Mowers Office %d" % building, "UpgradesGroups": groups,
+            "Price": rule(20, 1.3), "Income": rule(3, 1.12), "CharacterIds": [character]}
+
+
 def area_object(area):
     a = area["id"]
     grass = {"name": "Grass",
@@ -279,7 +332,8 @@ def area_object(area):
                                         "RenderTextureDataProvider": {"$ref": "a%dReader" % a}}}]}
     blocks = [block_object(area, b) for b in area["blocks"]]
     prop_tree, prop_ids = props(area)
-    children = [grass, {"name": "Blocks", "children": blocks}, prop_tree]
+    offices = [office_object(o) for o in OFFICES if o[1] == a]
+    children = [grass, {"name": "Blocks", "children": blocks}, {"name": "Buildings", "children": offices}, prop_tree]
     points = [p for p in BOOSTER_POINTS if p[0] == a]
     if points:
         children.append({"name": "BoosterPoints", "children": [
@@ -290,7 +344,8 @@ def area_object(area):
             "components": [{"type": "Area", "id": "area%d" % a,
                             "fields": {"Id": a, "Grass": {"$ref": "a%dGrass" % a},
                                        "Blocks": [{"$ref": "a%db%d" % (a, b[0])} for b in area["blocks"]],
-                                       "areaProps": [{"$ref": i} for i in prop_ids]}},
+                                       "areaProps": [{"$ref": i} for i in prop_ids],
+                                       "buildings": [{"$ref": "office%d" % o[0]} for o in OFFICES if o[1] == a]}},
                            {"type": "NavMeshSource", "fields": {"shape": 0, "walkable": True,
                                                                 "center": [c, -0.05, c], "size": [AREA_SIZE, 0.1, AREA_SIZE]}}],
             "children": children}
@@ -318,6 +373,7 @@ def write_map_config():
                 entry["CompletionReward"] = price(reward)
             values.append(entry)
         configs.append({"Id": area["id"], "Name": area["name"],
+                        "CharactersFactoriesConfigs": [office_config(o) for o in OFFICES if o[1] == area["id"]],
                         "Blocks": {"keyData": [b[0] for b in area["blocks"]], "valueData": values},
                         "DefaultRewardPerBlock": price(area["defaultReward"]),
                         "RewardPerArea": price(area["areaReward"]),

@@ -11,6 +11,7 @@
 #include "engine/core/Errors.h"
 #include "engine/random/Random.h"
 #include "engine/scene/Engine.h"
+#include "engine/sdk/LocalOutsideServices.h"
 #include "engine/storage/Database.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/storage/SettingsStore.h"
@@ -49,6 +50,8 @@ struct GameHost::Run {
           saveFile(database),
           settings(database),
           storage(saveFile, settings),
+          outsideServices(options.dataDirectory / "outbox.jsonl"),
+          installedServices(outsideServices),
           content(options.contentDirectory),
           gameEngine(std::make_unique<engine::Engine>()),
           loader(content),
@@ -59,6 +62,9 @@ struct GameHost::Run {
     engine::SaveFile saveFile;
     engine::SettingsStore settings;
     engine::ScopedStorage storage;
+    // Analytics and the publisher's SDK, without a network: every call goes to the outbox.
+    engine::LocalOutsideServices outsideServices;
+    engine::ScopedOutsideServices installedServices;
     engine::AssetDatabase content;
     std::unique_ptr<engine::Engine> gameEngine;
     engine::AssetLoader loader;

@@ -1,10 +1,67 @@
 #include "game/analytics/AnalyticsMediator.h"
 
+#include "game/analytics/ByteBrewAnalyticsManager.h"
+#include "game/analytics/GameAnalyticsManager.h"
+#include "game/analytics/ZelkorAnalyticsManager.h"
+#include "game/core/services/ServicesInjector.h"
+
 namespace lawn {
 
-void AnalyticsMediator::DescribeType(engine::TypeBuilder<AnalyticsMediator>& type) {}
+namespace {
 
-// The service wrappers do not exist yet, so the mediator never becomes ready.
-void AnalyticsMediator::Initialize(std::function<void()> onInitialized) {}
+template <class TManager>
+std::unique_ptr<IAnalyticsManager> CreateInjected() {
+    auto manager = std::make_unique<TManager>();
+    ServicesInjector::Inject(manager.get(), InjectionMethod::ClassHierarchy);
+    return manager;
+}
+
+}  // namespace
+
+void AnalyticsMediator::DescribeType(engine::TypeBuilder<AnalyticsMediator>&) {}
+
+std::vector<std::unique_ptr<IAnalyticsManager>> AnalyticsMediator::CreateAnalyticsManagers() {
+    std::vector<std::unique_ptr<IAnalyticsManager>> managers;
+    managers.push_back(CreateInjected<ZelkorAnalyticsManager>());
+    managers.push_back(CreateInjected<ByteBrewAnalyticsManager>());
+    managers.push_back(CreateInjected<GameAnalyticsManager>());
+    return managers;
+}
+
+void AnalyticsMediator::Initialize(std::function<void()> onInitialized) {
+    this->onInitialized = std::move(onInitialized);
+    for (auto& manager : CreateAnalyticsManagers()) analyticsManagers.push_back(std::move(manager));
+    for (auto* manager : Snapshot()) manager->Initialize([this] { OnManagerInitialized(); });
+}
+
+void AnalyticsMediator::OnManagerInitialized() {
+    for (auto& manager : analyticsManagers)
+        if (!manager->IsReady()) return;
+    isReady = true;
+    if (onInitialized) onInitialized();
+}
+
+std::vector<IAnalyticsManager*> AnalyticsMediator::Snapshot() const {
+    std::vector<IAnalyticsManager*> managers;
+    for (auto& manager : analyticsManagers) managers.push_back(manager.get());
+    return managers;
+}
+
+void AnalyticsMediator::SendProgressionEvent(EventProgressionType progressionType, EventLevelType levelType,
+                                             AreaId areaId) {
+    for (auto* manager : Snapshot()) manager->SendProgressionEvent(progressionType, levelType, areaId);
+}
+
+void AnalyticsMediator::SendWorkerUnpackedEvent(BuildingId buildingId) {
+    for (auto* manager : Snapshot()) manager->SendWorkerUnpackedEvent(buildingId);
+}
+
+void AnalyticsMediator::SendBuildingUpgradedEvent(BuildingId buildingId) {
+    for (auto* manager : Snapshot()) manager->SendBuildingUpgradedEvent(buildingId);
+}
+
+void AnalyticsMediator::SendGlobalUpgradeBoughtEvent(GlobalUpgradeId upgradeId) {
+    for (auto* manager : Snapshot()) manager->SendGlobalUpgradeBoughtEvent(upgradeId);
+}
 
 }  // namespace lawn

@@ -71,6 +71,17 @@ Area* Map::GetArea(AreaId id) const {
     return nullptr;
 }
 
+void Map::SetUniqueColorGenerator(lawn::UniqueColorGenerator* value) {
+    uniqueColorGenerator = engine::Ref<lawn::UniqueColorGenerator>(value);
+}
+
+Building* Map::GetBuilding(BuildingId id) const {
+    for (auto& area : Areas)
+        if (Area* a = area.Get())
+            if (Building* building = a->GetBuilding(id)) return building;
+    return nullptr;
+}
+
 void Map::TryUnlockNextArea(AreaId cleanAreaId) {
     auto& areas = *playerProgressManager->PlayerProgress()->Areas;
     auto* next = areas.GetNextAreaData(cleanAreaId);

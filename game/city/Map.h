@@ -34,6 +34,7 @@ public:
     std::vector<engine::Ref<engine::Transform>> BoostersPoints;
 
     lawn::UniqueColorGenerator* UniqueColorGenerator() const { return uniqueColorGenerator.Get(); }
+    void SetUniqueColorGenerator(lawn::UniqueColorGenerator* value);
 
     // The city's start-up routine: each area's own start-up to its end, then the area's saved
     // state applied; `onComplete` (may be empty) runs at the end. A saved state that is not a

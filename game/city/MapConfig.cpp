@@ -7,6 +7,12 @@
 
 namespace lawn {
 
+const CharactersFactoryConfig* AreaConfig::GetCharactersFactoryConfig(BuildingId buildingId) const {
+    for (const CharactersFactoryConfig& config : CharactersFactoriesConfigs)
+        if (config.BuildingId == buildingId) return &config;
+    return nullptr;
+}
+
 BlockConfig AreaConfig::GetBlockConfigOrDefault(std::int32_t blockId) const {
     BlockConfig config;
     Blocks.TryGetValue(blockId, config);
@@ -22,6 +28,7 @@ Price AreaConfig::GetRewardPerAreaWithBillsIncome(std::uint64_t currentBillsInco
 void AreaConfig::VisitFields(engine::FieldVisitor& visitor) {
     visitor.Field("Id", Id);
     visitor.Field("Name", Name);
+    visitor.Field("CharactersFactoriesConfigs", CharactersFactoriesConfigs);
     visitor.Field("Blocks", Blocks);
     visitor.Field("DefaultRewardPerBlock", DefaultRewardPerBlock);
     visitor.Field("RewardPerArea", RewardPerArea);
@@ -60,6 +67,12 @@ AreaId MapConfig::GetPreviousAreaConfig(AreaId id) const {
 }
 
 int MapConfig::GetAreaNumber(AreaId id) const { return IndexOf(id) + 1; }
+
+const CharactersFactoryConfig* MapConfig::GetUpgradeableBuildingConfig(BuildingId buildingId) const {
+    for (const AreaConfig& area : Configs)
+        if (const CharactersFactoryConfig* config = area.GetCharactersFactoryConfig(buildingId)) return config;
+    return nullptr;
+}
 
 int MapConfig::GetExpLevelToCapture(AreaId id) const {
     int index = IndexOf(id);

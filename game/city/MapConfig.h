@@ -2,11 +2,14 @@
 // The city's areas in unlock order, with what each pays, and the tint of grass not yet bought.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/types/FieldVisitor.h"
 #include "engine/types/TypeRegistry.h"
 #include "game/city/AreaId.h"
+#include "game/city/BuildingId.h"
+#include "game/city/buildings/UpgradeableBuildingConfig.h"
 #include "game/city/map/BlockConfig.h"
 #include "game/core/configs/ConfigsContainerList.h"
 #include "game/core/currencies/Price.h"
@@ -24,9 +27,13 @@ struct AreaConfig {
     Price RewardPerArea{};
     // Percent of the current Bills income added to the area reward.
     double rewardPerAreaBillsFromIncome = 100.0;
+    // One per office of the area.
+    std::vector<CharactersFactoryConfig> CharactersFactoriesConfigs{};
 
     double RewardPerAreaBillsFromIncome() const { return rewardPerAreaBillsFromIncome * 0.01; }
 
+    // The first office config with the id, or nullptr.
+    const CharactersFactoryConfig* GetCharactersFactoryConfig(BuildingId buildingId) const;
     // The block's entry, else a default one (Tier1, any tier, no reward of its own).
     BlockConfig GetBlockConfigOrDefault(std::int32_t blockId) const;
     // The income share (truncated) first, then RewardPerArea.
@@ -55,6 +62,8 @@ public:
     // Place in the list (0-based) + 2; 1 when unlisted.
     int GetExpLevelToCapture(AreaId id) const;
     int GetExpLevelToUnlock(AreaId id) const { return GetExpLevelToCapture(id) - 1; }
+    // The first office config with the id over the areas in list order, or nullptr.
+    const CharactersFactoryConfig* GetUpgradeableBuildingConfig(BuildingId buildingId) const;
 
     void VisitFields(engine::FieldVisitor& visitor) override;
 

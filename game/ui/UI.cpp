@@ -1,6 +1,7 @@
 #include "game/ui/UI.h"
 
 #include "engine/types/FieldVisitor.h"
+#include "engine/ui/Canvas.h"
 #include "game/city/ICameraManager.h"
 #include "game/core/services/Injection.h"
 #include "game/ui/CompletedWindow.h"
@@ -20,10 +21,11 @@ void UI::VisitFields(engine::FieldVisitor& visitor) {
     visitor.Field("CompletedWindow", CompletedWindow);
     visitor.Field("GameOverWindow", GameOverWindow);
     visitor.Field("LevelLoadingWindow", LevelLoadingWindow);
+    visitor.Field("Canvas", Canvas);
 }
 
 void UI::Construct(ICameraManager* cameraManager) { this->cameraManager = cameraManager; }
 
-void UI::Initialize() {}
+void UI::Initialize() { CanvasRectTransform = Canvas ? Canvas->rectTransform() : nullptr; }
 
 }  // namespace lawn

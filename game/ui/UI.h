@@ -4,6 +4,11 @@
 #include "engine/types/TypeRegistry.h"
 #include "game/core/services/IInjectable.h"
 
+namespace engine {
+class Canvas;
+class RectTransform;
+}  // namespace engine
+
 namespace lawn {
 
 class ICameraManager;
@@ -24,6 +29,10 @@ public:
     lawn::CompletedWindow* CompletedWindow = nullptr;
     lawn::GameOverWindow* GameOverWindow = nullptr;
     lawn::LevelLoadingWindow* LevelLoadingWindow = nullptr;
+    // The UI canvas; flying UI items are parented to it.
+    engine::Canvas* Canvas = nullptr;
+    // The canvas's own rectangle, cached by Initialize: every world-to-canvas conversion uses it.
+    engine::RectTransform* CanvasRectTransform = nullptr;
 
 private:
     void Construct(ICameraManager* cameraManager);

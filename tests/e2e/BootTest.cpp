@@ -75,7 +75,7 @@ TEST_F(BootTest, BootsToTheStartupGateAndWaitsThereForTheFourStartups) {
     EXPECT_EQ(machine->CurrentState(), initialization);
     EXPECT_FALSE(initialization->IsMainSceneRequested());
     EXPECT_EQ(host->Status(),
-              "InitializationState | Bills 0, Gems 0, Experience 0 | waiting for SDK, UI, effects, analytics");
+              "InitializationState | Bills 0, Gems 0, Experience 0 | waiting for UI");
     EXPECT_EQ(host->Locator()->Count(), 35u);
     // The bootstrap hierarchy moved to the persistent scene.
     EXPECT_EQ(Bootstrapper::Instance()->sceneObject().scene(), &host->Engine().sceneManager().PersistentScene());
@@ -150,9 +150,9 @@ TEST(HeadlessRunTest, PrintsOneLinePerSimulatedSecond) {
     std::string out = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(code, 0);
     EXPECT_EQ(out,
-              "1s InitializationState | Bills 0, Gems 0, Experience 0 | waiting for SDK, UI, effects, analytics\n"
-              "2s InitializationState | Bills 0, Gems 0, Experience 0 | waiting for SDK, UI, effects, analytics\n"
-              "3s InitializationState | Bills 0, Gems 0, Experience 0 | waiting for SDK, UI, effects, analytics\n");
+              "1s InitializationState | Bills 0, Gems 0, Experience 0 | waiting for UI\n"
+              "2s InitializationState | Bills 0, Gems 0, Experience 0 | waiting for UI\n"
+              "3s InitializationState | Bills 0, Gems 0, Experience 0 | waiting for UI\n");
 }
 
 TEST(HeadlessRunTest, AStartupThatCannotRunExitsNonZero) {

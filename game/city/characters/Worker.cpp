@@ -1,6 +1,7 @@
 #include "game/city/characters/Worker.h"
 
 #include "engine/types/FieldVisitor.h"
+#include "game/city/buildings/CharacterBoxTransformer.h"
 
 namespace lawn {
 
@@ -9,6 +10,7 @@ void Worker::DescribeType(engine::TypeBuilder<Worker>& type) { type.Base<Citizen
 void Worker::VisitFields(engine::FieldVisitor& visitor) {
     Citizen::VisitFields(visitor);
     visitor.Field("WorkerId", WorkerId);
+    visitor.Field("BoxTransformer", BoxTransformer);
 }
 
 }  // namespace lawn

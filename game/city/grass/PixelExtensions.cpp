@@ -14,12 +14,8 @@ namespace lawn::PixelExtensions {
 
 namespace {
 
-Vector2Int StartPixel(const PixelSet& pixels) {
-    Vector2Int start = *pixels.begin();
-    for (Vector2Int p : pixels)
-        if (p.y < start.y || (p.y == start.y && p.x < start.x)) start = p;
-    return start;
-}
+// The set iterates row by row from the lowest, so its first pixel is the lowest, then leftmost.
+Vector2Int StartPixel(const PixelSet& pixels) { return *pixels.begin(); }
 
 // The next boundary pixel, searching clockwise from two steps back of the last direction.
 bool NextOutlinePixel(const PixelSet& pixels, Vector2Int current, int& direction, Vector2Int& next) {
@@ -89,9 +85,16 @@ PixelRange CoveredRange(std::span<const Vector2> polygon, int width, int height)
             std::max(0, clampTo(std::floor(minY), height)), std::min(height - 1, clampTo(std::ceil(maxY), height))};
 }
 
+// An empty set whose box already holds every pixel the polygon can cover.
+PixelSet SetFor(const PixelRange& range) {
+    PixelSet set;
+    if (range.x0 <= range.x1 && range.y0 <= range.y1)
+        set.Reset(range.x0, range.y0, range.x1 - range.x0 + 1, range.y1 - range.y0 + 1);
+    return set;
+}
+
 template <class Visit>
-void ForEachPixelInside(std::span<const Vector2> polygon, int width, int height, Visit visit) {
-    PixelRange range = CoveredRange(polygon, width, height);
+void ForEachPixelInside(std::span<const Vector2> polygon, const PixelRange& range, Visit visit) {
     for (int y = range.y0; y <= range.y1; ++y)
         for (int x = range.x0; x <= range.x1; ++x)
             if (GeometryExtensions::IsPointInPolygon(Vector2(static_cast<float>(x), static_cast<float>(y)), polygon))
@@ -131,23 +134,26 @@ std::vector<Vector2Int> FindPixelsPositionsArray(std::span<const Vector3> worldS
                                                  int textureWidth, int textureHeight) {
     std::vector<Vector2> polygon = ConvertPolygonToTextureSpace(worldSpacePolygon, renderer, textureWidth, textureHeight);
     std::vector<Vector2Int> inside;
-    ForEachPixelInside(polygon, textureWidth, textureHeight, [&](Vector2Int p) { inside.push_back(p); });
+    ForEachPixelInside(polygon, CoveredRange(polygon, textureWidth, textureHeight),
+                       [&](Vector2Int p) { inside.push_back(p); });
     return inside;
 }
 
 PixelSet FindPixelsPositions(std::span<const Vector3> worldSpacePolygon, const Renderer& renderer, int textureWidth,
                              int textureHeight) {
     std::vector<Vector2> polygon = ConvertPolygonToTextureSpace(worldSpacePolygon, renderer, textureWidth, textureHeight);
-    PixelSet inside;
-    ForEachPixelInside(polygon, textureWidth, textureHeight, [&](Vector2Int p) { inside.insert(p); });
+    PixelRange range = CoveredRange(polygon, textureWidth, textureHeight);
+    PixelSet inside = SetFor(range);
+    ForEachPixelInside(polygon, range, [&](Vector2Int p) { inside.insert(p); });
     return inside;
 }
 
 PixelSet FindPixelsPositions(std::span<const Color32> texture, std::span<const Vector3> worldSpacePolygon,
                              Color32 targetPixelColor, const Renderer& renderer, int textureWidth, int textureHeight) {
     std::vector<Vector2> polygon = ConvertPolygonToTextureSpace(worldSpacePolygon, renderer, textureWidth, textureHeight);
-    PixelSet inside;
-    ForEachPixelInside(polygon, textureWidth, textureHeight, [&](Vector2Int p) {
+    PixelRange range = CoveredRange(polygon, textureWidth, textureHeight);
+    PixelSet inside = SetFor(range);
+    ForEachPixelInside(polygon, range, [&](Vector2Int p) {
         if (PixelIs(texture, p, textureWidth, targetPixelColor)) inside.insert(p);
     });
     return inside;

@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <span>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector2Int.h"
 #include "engine/math/Vector3.h"
+#include "game/city/grass/PixelSet.h"
 
 namespace engine {
 class Renderer;
@@ -31,7 +31,6 @@ struct PixelHash {
     }
 };
 
-using PixelSet = std::unordered_set<engine::Vector2Int, PixelHash>;
 using PixelColors = std::unordered_map<engine::Vector2Int, engine::Color32, PixelHash>;
 
 namespace PixelExtensions {

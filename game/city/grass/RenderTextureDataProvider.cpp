@@ -1,6 +1,7 @@
 #include "game/city/grass/RenderTextureDataProvider.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "engine/core/Errors.h"
@@ -25,13 +26,22 @@ void RenderTextureDataProvider::Initialize(engine::RenderTexture* texture) {
     pixelsWidth = texture->width();
     pixels.assign(static_cast<std::size_t>(texture->width()) * static_cast<std::size_t>(texture->height()),
                   engine::Color32{});
+    rowVersions.assign(static_cast<std::size_t>(texture->height()), 0);
     ++generation;
+    ChangedAll();
     isInitialized = true;
 }
 
 void RenderTextureDataProvider::Clear() {
     std::fill(pixels.begin(), pixels.end(), kUncut);
     ++generation;
+    ChangedAll();
+}
+
+void RenderTextureDataProvider::ChangedAll() {
+    ++version;
+    std::fill(rowVersions.begin(), rowVersions.end(), version);
+    textureVersion = 0;
 }
 
 engine::Color RenderTextureDataProvider::GetPixelColor(engine::Vector2Int pixel) const {
@@ -65,8 +75,8 @@ void RenderTextureDataProvider::StartReadback() {
     if (!texture) return;
     engine::Ref<RenderTextureDataProvider> self(this);
     std::uint64_t requested = generation;
-    textureReadbackRequest =
-        engine::AsyncGPUReadback::Request(texture, [self, requested](const engine::AsyncGPUReadbackRequest& request) {
+    textureReadbackRequest = engine::AsyncGPUReadback::RequestChangedRows(
+        texture, textureVersion, [self, requested](const engine::AsyncGPUReadbackRequest& request) {
             if (RenderTextureDataProvider* provider = self.Get()) provider->OnReadbackComplete(request, requested);
         });
 }
@@ -80,11 +90,36 @@ void RenderTextureDataProvider::OnReadbackComplete(const engine::AsyncGPUReadbac
         return;
     }
     if (!renderTexture) return;
-    std::span<const engine::Color32> data = request.GetData<engine::Color32>();
-    std::size_t count = std::min(data.size(), pixels.size());
-    std::copy_n(data.begin(), count, pixels.begin());
+    if (CopyRows(request, version + 1)) ++version;
     onPixelsUpdated.Invoke();
     isReady = true;
+}
+
+bool RenderTextureDataProvider::CopyRows(const engine::AsyncGPUReadbackRequest& request, std::uint64_t newVersion) {
+    std::span<const engine::Color32> data = request.GetData<engine::Color32>();
+    std::size_t width = static_cast<std::size_t>(request.width());
+    if (width != static_cast<std::size_t>(pixelsWidth) || width * static_cast<std::size_t>(request.height()) != pixels.size()) {
+        // A texture of another shape than the copy: as much of a whole read-back as fits, from
+        // the start; a partial one is of no use, and the next read-back brings every row.
+        auto rows = request.rows();
+        if (rows.size() == 1 && rows[0].y == 0 && rows[0].count == request.height())
+            std::copy_n(data.begin(), std::min(data.size(), pixels.size()), pixels.begin());
+        ChangedAll();
+        return false;
+    }
+    bool changed = false;
+    const engine::Color32* from = data.data();
+    for (const auto& range : request.rows()) {
+        for (int y = range.y; y < range.y + range.count; ++y, from += width) {
+            engine::Color32* to = pixels.data() + static_cast<std::size_t>(y) * width;
+            if (std::memcmp(to, from, width * sizeof(engine::Color32)) == 0) continue;
+            std::memcpy(to, from, width * sizeof(engine::Color32));
+            rowVersions[static_cast<std::size_t>(y)] = newVersion;
+            changed = true;
+        }
+    }
+    textureVersion = request.version();
+    return changed;
 }
 
 void RenderTextureDataProvider::VisitFields(engine::FieldVisitor& visitor) {

@@ -4,6 +4,11 @@
 //
 // Clearing the copy (the grass grew back) starts a new generation: a read-back requested before
 // it still holds the old mowed pixels, so it is dropped when it lands.
+//
+// A read-back brings only the texture rows written since the one before it (the copy already
+// holds the rest), so its cost follows the painted area, not the texture. The copy keeps a
+// version and, per row, the version that last changed the row, so readers recount only rows
+// that changed since they last looked.
 #include <cstdint>
 #include <vector>
 
@@ -43,6 +48,16 @@ public:
     void SetUpdateEachFrame(int frames);
     // Bumped by every Clear and Initialize.
     std::uint64_t Generation() const { return generation; }
+    // Bumped whenever the copy's content changes (Initialize, Clear, a read-back that brought
+    // different pixels).
+    std::uint64_t Version() const { return version; }
+    // Whether row y of the copy changed after `sinceVersion`; false outside the copy.
+    bool RowChangedSince(int y, std::uint64_t sinceVersion) const {
+        return y >= 0 && static_cast<std::size_t>(y) < rowVersions.size() &&
+               rowVersions[static_cast<std::size_t>(y)] > sinceVersion;
+    }
+    // The copy's width in pixels (row y starts at element y * Width()).
+    int Width() const { return pixelsWidth; }
 
     void VisitFields(engine::FieldVisitor& visitor) override;
 
@@ -52,6 +67,11 @@ protected:
 private:
     void StartReadback();
     void OnReadbackComplete(const engine::AsyncGPUReadbackRequest& request, std::uint64_t requestGeneration);
+    // Copies the rows the read-back brought, marking those that differed with `newVersion`;
+    // true when any did.
+    bool CopyRows(const engine::AsyncGPUReadbackRequest& request, std::uint64_t newVersion);
+    // The whole copy changed: the next read-back brings every row again.
+    void ChangedAll();
 
     int updateEachFrame = 1;
     engine::AsyncGPUReadbackRequest textureReadbackRequest;
@@ -63,6 +83,10 @@ private:
     int pixelsWidth = 0;
     engine::Event<> onPixelsUpdated;
     std::uint64_t generation = 0;
+    std::uint64_t version = 0;
+    std::vector<std::uint64_t> rowVersions;
+    // The texture version the copy holds; 0 when the copy holds something else.
+    std::uint64_t textureVersion = 0;
 };
 
 }  // namespace lawn

@@ -10,6 +10,7 @@
 #include "game/city/Map.h"
 #include "game/city/MapConfig.h"
 #include "game/city/TiersConfig.h"
+#include "game/city/buildings/Building.h"
 #include "game/city/grass/RenderTextureDataProvider.h"
 #include "game/city/map/AreaProp.h"
 #include "game/city/map/Block.h"
@@ -33,6 +34,7 @@ void Area::VisitFields(engine::FieldVisitor& visitor) {
     visitor.Field("Grass", grass);
     visitor.Field("Blocks", Blocks);
     visitor.Field("areaProps", areaProps);
+    visitor.Field("buildings", buildings);
 }
 
 void Area::SetGrass(lawn::Grass* value) { grass = engine::Ref<lawn::Grass>(value); }
@@ -75,6 +77,8 @@ engine::Routine Area::InitializeRoutine(engine::Ref<Area> self) {
     co_await engine::WaitUntil{[&self] { return !self || self->grass->RenderTextureDataProvider()->IsReady(); }};
     if (!self) co_return;
     for (auto& block : self->Blocks) block->Initialize(self.Get());
+    for (auto& building : self->buildings) building->Initialize(nullptr);
+    co_await engine::WaitUntil{[&self] { return !self || self->AreAllBuildingsReady(); }};
 }
 
 void Area::SetLocked() {
@@ -89,11 +93,32 @@ void Area::SetUnlocked() {
     grass->SetColor(configsProvider->GetConfig<MapConfig>()->LockedAreaGrassColor);
 }
 
-// Unlocking the area's first office joins here once the area holds its buildings.
 void Area::SetBought() {
     Data().CurrentState = AreaData::State::Bought;
     for (auto& prop : areaProps) prop->SetBought();
     grass->ResetColor();
+    TryUnlockFirstBuilding();
+}
+
+Building* Area::GetBuilding(BuildingId id) const {
+    for (auto& building : buildings)
+        if (Building* b = building.Get(); b && b->Id == id) return b;
+    return nullptr;
+}
+
+bool Area::AreAllBuildingsReady() const {
+    for (auto& building : buildings)
+        if (!building->IsInitialized) return false;
+    return true;
+}
+
+// The first office entry of the save data decides, so the offices create their entries in
+// their scene order.
+void Area::TryUnlockFirstBuilding() {
+    AreaData& data = Data();
+    if (data.CurrentState != AreaData::State::Bought || data.CharactersFactoriesData.empty()) return;
+    Building* first = GetBuilding(data.CharactersFactoriesData.front()->Id);
+    if (first && first->IsLocked) first->Unlock();
 }
 
 void Area::HandleBlockGrassCleared(Block* block) {

@@ -5,6 +5,7 @@
 //
 // When every block is cleared the area counts a clearing, unlocks the next area of the save
 // list, grows its grass back, makes its blocks payable again and raises OnGrassCleared.
+#include <utility>
 #include <vector>
 
 #include "engine/events/Event.h"
@@ -49,6 +50,7 @@ public:
 
     // The buildings standing in the area, set in the scene.
     const std::vector<engine::Ref<Building>>& Buildings() const { return buildings; }
+    void SetBuildings(std::vector<engine::Ref<Building>> value) { buildings = std::move(value); }
     // The first building with the id, or nullptr.
     Building* GetBuilding(BuildingId id) const;
     bool AreAllBuildingsReady() const;
@@ -60,11 +62,12 @@ public:
     lawn::Map* Map() const { return map.Get(); }
 
     // The area's start-up routine: the saved mask, the props, the grass and its first read-back,
-    // then the blocks.
+    // then the blocks, then the buildings, waiting until every building is initialized.
     engine::Routine Initialize();
 
     void SetLocked();
     void SetUnlocked();
+    // Also unlocks the first office (TryUnlockFirstBuilding).
     void SetBought();
     void SetCleared();
     void TryClearArea();

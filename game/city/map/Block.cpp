@@ -1,6 +1,7 @@
 #include "game/city/map/Block.h"
 
 #include <algorithm>
+#include <exception>
 #include <span>
 #include <string>
 
@@ -30,6 +31,7 @@
 #include "game/core/utils/GeometryExtensions.h"
 #include "game/ui/IEffectsFactory.h"
 #include "game/ui/IFlyingItemsSpawner.h"
+#include "game/ui/effects/ParticlesEffect.h"
 #include "game/ui/showhide/RendererFader.h"
 
 namespace lawn {
@@ -94,15 +96,39 @@ void Block::BuildMask() {
     std::vector<engine::Vector2> polygon = PixelExtensions::ConvertPolygonToTextureSpace(
         corners, *grass.MeshRenderer(), texture.width(), texture.height());
     allGrassPixels = BlockMask::PixelsInside(polygon, texture.width(), texture.height());
+    maskRows = BlockMask::MaskRows(allGrassPixels);
+    currentGrassPixels.Reset(maskRows.MinX(), maskRows.MinY(), maskRows.Width(), maskRows.Height());
+    countedReader.Reset();
     if (allGrassPixels.empty())
         engine::LogError("Block " + std::to_string(Id) + " of " + engine::ToString(area->Id) +
                          " covers no grass pixel: it counts as mowed.");
 }
 
 void Block::UpdateCurrentGrassPixels() {
-    const RenderTextureDataProvider& reader = *area->Grass()->RenderTextureDataProvider();
-    PixelExtensions::FindPixelsPositionsNonAlloc(reader.Pixels(), allGrassPixels, currentGrassPixels, kUncut,
-                                                 area->Grass()->Texture()->width());
+    RenderTextureDataProvider* reader = area->Grass()->RenderTextureDataProvider();
+    int width = area->Grass()->Texture()->width();
+    // Row y of the copy is texture row y only when both are as wide; otherwise count it all.
+    bool sameCopy = countedReader.Get() == reader && countedWidth == width && reader->Width() == width;
+    if (sameCopy && countedVersion == reader->Version()) return;
+    std::span<const engine::Color32> pixels = reader->Pixels();
+    for (int row = 0; row < maskRows.Height(); ++row) {
+        int y = maskRows.MinY() + row;
+        if (!sameCopy || reader->RowChangedSince(y, countedVersion)) RecountRow(pixels, width, y);
+    }
+    countedReader = engine::Ref<RenderTextureDataProvider>(reader);
+    countedVersion = reader->Version();
+    countedWidth = width;
+}
+
+// Mask pixels beyond the copy (it may not be allocated yet) read as cut.
+void Block::RecountRow(std::span<const engine::Color32> pixels, int width, int y) {
+    std::int64_t rowStart = static_cast<std::int64_t>(width) * y;
+    auto size = static_cast<std::int64_t>(pixels.size());
+    for (BlockMask::Run run : maskRows.RunsOfRow(y))
+        currentGrassPixels.AssignRun(y, run.x0, run.x1, [&](int x) {
+            std::int64_t index = rowStart + x;
+            return index >= 0 && index < size && pixels[static_cast<std::size_t>(index)] == kUncut;
+        });
 }
 
 void Block::UpdateCurrentGrassPixelsInBlock() {
@@ -124,7 +150,18 @@ void Block::GetCompletionReward() {
     const Price& perUnit = config.CompletionReward.IsEmpty() ? area->Config().DefaultRewardPerBlock : config.CompletionReward;
     Price reward = perUnit * static_cast<double>(blockAreaValue) + incomePart;
     currencyManager->IncreaseBalance(reward);
-    // The "CLEARED" flying text joins here once the flying-items spawner can spawn texts.
+    if (flyingItemsSpawner) {
+        // A text that cannot be shown must not keep the payout from being recorded below, or the
+        // block would be paid again every frame.
+        try {
+            flyingItemsSpawner->SpawnFlyingItem(FlyingItemId::CurrencyTextOnly,
+                                                transform().position() + engine::Vector3(0.0f, 4.0f, 0.0f),
+                                                "CLEARED\n" + reward.ToSingleLineStringWithPlus(),
+                                                engine::Color::White(), 1.5f);
+        } catch (const std::exception& error) {
+            engine::LogError("Block " + std::to_string(Id) + " could not show its cleared text: " + error.what());
+        }
+    }
     PlaySplash();
     // Recorded before anyone hears of it: an area clearing set off by the event makes every
     // block payable again, this one included.
@@ -142,8 +179,8 @@ void Block::RemoveLawnMower(LawnMower* lawnMower) {
     if (found != currentLawnMowers.end()) currentLawnMowers.erase(found);
 }
 
-// The glow fades in from transparent and straight out again. The burst effect joins here once
-// the effects factory hands out effects.
+// The glow fades in from transparent and straight out again while the burst plays above the
+// block; an effect that cannot be delivered is simply not played.
 void Block::PlaySplash() {
     RendererFader* glow = Glow.Get();
     if (!glow || !glow->Renderer()) return;
@@ -151,6 +188,12 @@ void Block::PlaySplash() {
     engine::Ref<RendererFader> fader(glow);
     glow->Show([fader] {
         if (RendererFader* f = fader.Get()) f->Hide();
+    });
+    if (!effectsFactory) return;
+    const engine::Vector3 burstAt = transform().position() + engine::Vector3(0.0f, 0.5f, 0.0f);
+    effectsFactory->GetEffect(EffectsId::LevelUpBurstBlue).Then([burstAt](const engine::Task<ParticlesEffect*>& effect) {
+        if (!effect.IsCompletedSuccessfully()) return;
+        if (ParticlesEffect* burst = effect.Result()) burst->Play(burstAt);
     });
 }
 

@@ -6,6 +6,7 @@
 // The reward state lives in the area's save entry (RewardedBlocks), so a paid block stays paid
 // across restarts until its area is cleared; it then reads as complete whatever the mask says.
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/events/Event.h"
@@ -18,6 +19,7 @@
 #include "engine/types/TypeRegistry.h"
 #include "game/city/grass/PixelExtensions.h"
 #include "game/city/map/BlockConfig.h"
+#include "game/city/map/BlockMask.h"
 #include "game/core/services/IInjectable.h"
 
 namespace lawn {
@@ -30,6 +32,7 @@ class IEffectsFactory;
 class IFlyingItemsSpawner;
 class LawnMower;
 class LawnMowersDataProvider;
+class RenderTextureDataProvider;
 class RendererFader;
 
 class Block : public engine::Component, public IInjectable {
@@ -53,6 +56,8 @@ public:
     void Initialize(lawn::Area* area);
     // The area's per-frame step: pays a finished block, else recounts while mowers are on it.
     void UpdateCurrentGrassPixelsInBlock();
+    // Brings the uncut set up to date with the reader's copy: nothing to do when the copy has
+    // not changed since the last recount, else only the rows that changed.
     void UpdateCurrentGrassPixels();
     void GetCompletionReward();
 
@@ -85,6 +90,7 @@ private:
                    ICurrencyManager* currencyManager, IConfigsProvider* configsProvider,
                    LawnMowersDataProvider* lawnMowersDataProvider);
     void BuildMask();
+    void RecountRow(std::span<const engine::Color32> pixels, int width, int y);
 
     engine::Color splashInitialColor;
     IEffectsFactory* effectsFactory = nullptr;
@@ -94,7 +100,12 @@ private:
     LawnMowersDataProvider* lawnMowersDataProvider = nullptr;
     engine::Ref<lawn::Area> area;
     std::vector<engine::Vector2Int> allGrassPixels;
+    BlockMask::MaskRows maskRows;
     PixelSet currentGrassPixels;
+    // The copy the uncut set was last counted from.
+    engine::Ref<RenderTextureDataProvider> countedReader;
+    std::uint64_t countedVersion = 0;
+    int countedWidth = 0;
     bool isInitialized = false;
     float blockAreaValue = 0.0f;
     std::vector<LawnMower*> currentLawnMowers;

@@ -74,4 +74,38 @@ std::vector<engine::Vector2Int> PixelsInside(std::span<const Vector2> pixelPolyg
     return inside;
 }
 
+MaskRows::MaskRows(std::span<const engine::Vector2Int> pixels) {
+    if (pixels.empty()) return;
+    std::vector<engine::Vector2Int> sorted(pixels.begin(), pixels.end());
+    std::sort(sorted.begin(), sorted.end(), [](engine::Vector2Int a, engine::Vector2Int b) {
+        return a.y != b.y ? a.y < b.y : a.x < b.x;
+    });
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    minY = sorted.front().y;
+    minX = sorted.front().x;
+    maxX = minX;
+    for (engine::Vector2Int p : sorted) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x + 1);
+    }
+    rowStarts.assign(static_cast<std::size_t>(sorted.back().y - minY) + 2, 0);
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        engine::Vector2Int p = sorted[i];
+        bool continues = i > 0 && sorted[i - 1].y == p.y && sorted[i - 1].x + 1 == p.x;
+        if (continues) {
+            ++runs.back().x1;
+            continue;
+        }
+        runs.push_back({p.x, p.x + 1});
+        ++rowStarts[static_cast<std::size_t>(p.y - minY) + 1];
+    }
+    for (std::size_t row = 1; row < rowStarts.size(); ++row) rowStarts[row] += rowStarts[row - 1];
+}
+
+std::span<const Run> MaskRows::RunsOfRow(int y) const {
+    if (y < minY || y - minY >= Height()) return {};
+    std::size_t row = static_cast<std::size_t>(y - minY);
+    return std::span<const Run>(runs).subspan(rowStarts[row], rowStarts[row + 1] - rowStarts[row]);
+}
+
 }  // namespace lawn::BlockMask

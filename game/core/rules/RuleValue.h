@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/text/EnumNames.h"
+#include "engine/types/FieldVisitor.h"
 #include "game/core/utils/EasingFunctionEase.h"
 
 namespace lawn {
@@ -44,6 +45,18 @@ public:
         }
         throw engine::ArgumentOutOfRangeError("", std::to_string(static_cast<std::int32_t>(Type)),
                                               "Specified argument was out of the range of valid values.");
+    }
+
+    // Config data names the members as they are named here.
+    void VisitFields(engine::FieldVisitor& visitor) {
+        visitor.Field("Type", Type);
+        visitor.Field("ValueMin", ValueMin);
+        visitor.Field("ValueMax", ValueMax);
+        visitor.Field("ValueCurve", ValueCurve);
+        visitor.Field("ValueEasing", ValueEasing);
+        visitor.Field("Multiplier", Multiplier);
+        visitor.Field("LevelOffset", LevelOffset);
+        visitor.Field("ToLevel", ToLevel);
     }
 
     CalculationType Type = CalculationType::Single;

@@ -13,8 +13,7 @@ public:
     static void DescribeType(engine::TypeBuilder<GlobalUpgradeBuildingUnlockConfig>& type);
     void VisitFields(engine::FieldVisitor& visitor) override;
 
-    // title / description with {0} = the office's name. Until the office configs exist these
-    // raise NotImplementedError.
+    // title / description with {0} = the office's name in the map config.
     std::string Title() const override;
     std::string Description() const override;
 

@@ -29,8 +29,9 @@ std::string AreaName(AreaId areaId) {
 }
 
 std::string BuildingName(BuildingId buildingId) {
-    throw engine::NotImplementedError("GlobalUpgradeConfig: the name of " + engine::ToString(buildingId) +
-                                      " comes from the office configs, which are not built yet");
+    if (const auto* office = RunMapConfig().GetUpgradeableBuildingConfig(buildingId)) return office->BuildingName;
+    throw engine::KeyNotFoundError("GlobalUpgradeConfig: no area of the map config lists the office " +
+                                   engine::ToString(buildingId));
 }
 
 }  // namespace lawn::GlobalUpgradeTexts

@@ -12,7 +12,8 @@ namespace lawn::GlobalUpgradeTexts {
 // KeyNotFoundError when the map config does not list the area.
 std::string AreaName(AreaId areaId);
 
-// The office's BuildingName. NotImplementedError: the office configs that hold it do not exist yet.
+// The BuildingName of the office's config, the first found over the map config's areas. The same
+// errors as AreaName; KeyNotFoundError when no area lists the office.
 std::string BuildingName(BuildingId buildingId);
 
 }  // namespace lawn::GlobalUpgradeTexts

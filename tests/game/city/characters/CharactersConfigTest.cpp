@@ -117,11 +117,19 @@ TEST_F(CharactersConfigTest, TheRandomOwnerNeedsAtLeastTwoEntries) {
 
 TEST_F(CharactersConfigTest, TheShippedConfigLoads) {
     Write("configs/characters.json", ReadShipped());
+    // The entries it points at, as shipped.
+    const auto shipped = std::filesystem::path(LAWN_SOURCE_DIR) / "content" / "configs" / "mowers";
+    for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
+        std::ifstream in(entry.path());
+        Write("configs/mowers/" + entry.path().filename().string(),
+              {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+    }
     Open(0);
     load = loader->LoadSync("configs/characters");
     auto* config = load.ResultAs<CharactersConfig>();
     ASSERT_NE(config, nullptr);
-    EXPECT_FALSE(config->Contains(CharacterId::SmallLawnMower));
+    EXPECT_TRUE(config->Contains(CharacterId::SmallLawnMower));
+    EXPECT_FALSE(config->Contains(CharacterId::LawnOwner));
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -122,6 +124,42 @@ TEST_F(RenderTextureDataProviderTest, AFailedReadBackIsLoggedAndChangesNothing) 
     Frames(2);
     EXPECT_TRUE(reader->IsReady());
     EXPECT_EQ(reader->Pixels()[0], testing::kUncut);
+}
+
+TEST_F(RenderTextureDataProviderTest, TheCopyFollowsTheTextureRowByRow) {
+    // Read-backs bring only the rows written since the last one; the copy must still equal the
+    // texture, and its row versions must mark every row that differs from the previous copy.
+    engine::RenderTexture* big = AddGrass(8.0f, 32)->texture();
+    auto* reader = scene->CreateRoot("Reader")->AddComponent<RenderTextureDataProvider>();
+    reader->Initialize(big);
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> pixel(0, 31), shade(0, 3), percent(0, 99);
+    const Color32 colours[] = {testing::kUncut, Mark(1), Mark(2), {255, 255, 255, 254}};
+    for (int step = 0; step < 200; ++step) {
+        for (int stroke = percent(random) % 5; stroke > 0; --stroke) {
+            int y = pixel(random), x = pixel(random);
+            if (percent(random) < 50)
+                big->SetPixel(x, y, colours[shade(random)]);
+            else
+                big->FillSpan(y, x, x + pixel(random), colours[shade(random)]);
+        }
+        if (percent(random) < 3) big->Fill(colours[shade(random)]);
+        if (percent(random) < 3) reader->Clear();  // the copy alone: the next read-back brings it all back
+        std::vector<Color32> before = reader->Pixels();
+        std::uint64_t version = reader->Version();
+        Frames(2);
+        ASSERT_TRUE(std::equal(reader->Pixels().begin(), reader->Pixels().end(), big->GetPixels32().begin()))
+            << "step " << step;
+        for (int y = 0; y < 32; ++y) {
+            bool differs = !std::equal(before.begin() + 32 * y, before.begin() + 32 * (y + 1), reader->Pixels().begin() + 32 * y);
+            if (differs) {
+                EXPECT_TRUE(reader->RowChangedSince(y, version)) << "step " << step << ", row " << y;
+            }
+        }
+        EXPECT_EQ(reader->Version() == version, before == reader->Pixels()) << step;
+    }
+    EXPECT_FALSE(reader->RowChangedSince(32, 0));
+    EXPECT_FALSE(reader->RowChangedSince(-1, 0));
 }
 
 TEST_F(RenderTextureDataProviderTest, PixelQueriesReadTheCopy) {

@@ -77,5 +77,30 @@ TEST(BlockMaskTest, EqualsTestingEveryPixelForRandomPolygons) {
     }
 }
 
+TEST(BlockMaskTest, RowsGroupNeighbouringPixelsIntoRuns) {
+    using Runs = std::vector<BlockMask::Run>;
+    auto runsOf = [](const BlockMask::MaskRows& rows, int y) {
+        auto runs = rows.RunsOfRow(y);
+        return Runs(runs.begin(), runs.end());
+    };
+    // Out of order, with a duplicate and a gap row.
+    BlockMask::MaskRows rows(Pixels{{5, 3}, {2, 1}, {3, 1}, {4, 1}, {7, 1}, {2, 1}, {-1, 3}, {6, 3}});
+    EXPECT_EQ(rows.MinX(), -1);
+    EXPECT_EQ(rows.MinY(), 1);
+    EXPECT_EQ(rows.Width(), 9);
+    EXPECT_EQ(rows.Height(), 3);
+    EXPECT_EQ(runsOf(rows, 1), (Runs{{2, 5}, {7, 8}}));
+    EXPECT_TRUE(runsOf(rows, 2).empty());
+    EXPECT_EQ(runsOf(rows, 3), (Runs{{-1, 0}, {5, 7}}));
+    EXPECT_TRUE(runsOf(rows, 0).empty());
+    EXPECT_TRUE(runsOf(rows, 4).empty());
+
+    BlockMask::MaskRows none{Pixels{}};
+    EXPECT_TRUE(none.empty());
+    EXPECT_EQ(none.Width(), 0);
+    EXPECT_EQ(none.Height(), 0);
+    EXPECT_TRUE(runsOf(none, 0).empty());
+}
+
 }  // namespace
 }  // namespace lawn

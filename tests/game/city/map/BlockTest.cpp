@@ -185,7 +185,6 @@ TEST_F(BlockRestartTest, APaidBlockStaysCompleteWhenItsMaskCameBackWhite) {
 
 TEST_F(BlockRestartTest, ASavedMaskThatCannotBeUsedLeavesTheGrassUncutAndIsLogged) {
     std::vector<engine::Color32> mowed(64, kMowed);
-    std::string png8 = engine::Base64Encode(engine::EncodePng(8, 8, mowed));
     std::vector<std::uint8_t> truncated = engine::EncodePng(8, 8, mowed);
     truncated.resize(truncated.size() / 2);
     struct Case {
@@ -206,11 +205,16 @@ TEST_F(BlockRestartTest, ASavedMaskThatCannotBeUsedLeavesTheGrassUncutAndIsLogge
         EXPECT_TRUE(logged.Contains("\"Area1\"", engine::LogLevel::Error));
         EXPECT_FALSE(engine::Storage::Settings()->HasKey("Area1"));
     }
-    // A good one is taken.
-    engine::Storage::Settings()->SetString("Area1", png8);
+    // A good one is taken. It mows only the first block (texture rows 0..3, the PNG's last four
+    // rows): with both mowed the area would clear and grow back during the start-up frames.
+    std::vector<engine::Color32> firstMowed(64, kWhite);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) firstMowed[static_cast<std::size_t>(x + 8 * (7 - y))] = kMowed;
+    engine::Storage::Settings()->SetString("Area1", engine::Base64Encode(engine::EncodePng(8, 8, firstMowed)));
     Restart();
     EXPECT_FALSE(TextureIsWhite(*area));
     EXPECT_TRUE(first->CurrentGrassPixelsPositionsInBlock().empty());
+    EXPECT_EQ(second->CurrentGrassPixelsPositionsInBlock().size(), 16u);
 }
 
 }  // namespace

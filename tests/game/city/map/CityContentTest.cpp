@@ -2,7 +2,9 @@
 // as the game starts it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 
@@ -18,6 +20,8 @@
 #include "engine/ui/Label.h"
 #include "game/city/Map.h"
 #include "game/city/MapConfig.h"
+#include "game/city/TiersConfig.h"
+#include "game/city/buildings/CharactersFactory.h"
 #include "game/city/grass/DrawExtensions.h"
 #include "game/city/map/Area.h"
 #include "game/city/map/AreaLockedView.h"
@@ -154,6 +158,65 @@ TEST_F(CityContentTest, EveryMaskPixelIsOnConnectedWalkableGround) {
                 ASSERT_TRUE(mesh->CalculatePath(start, corner, engine::Vector3(0.1f, 0.5f, 0.1f), path));
                 EXPECT_EQ(path.status, engine::NavMeshPathStatus::PathComplete);
             }
+        }
+    }
+}
+
+// Each office stands in its area, started and locked but for the bought area's first one, with
+// its spawn point on the walkable ground and workers that find grass of their tiers there; and
+// every block of an area can be mowed by the workers of one of its offices.
+TEST_F(CityContentTest, EveryOfficeStandsInItsAreaWithWorkersItsBlocksSuit) {
+    using B = BuildingId;
+    using C = CharacterId;
+    struct Office {
+        B id;
+        AreaId area;
+        C kind;
+        bool unlocked;
+    };
+    std::vector<Office> offices = {{B::LawnMowersOffice1, AreaId::Area1, C::SmallLawnMower, true},
+                                   {B::LawnMowersOffice2, AreaId::Area1, C::BasketLawnMower, false},
+                                   {B::LawnMowersOffice3, AreaId::Area2, C::CartLawnMower, false},
+                                   {B::LawnMowersOffice4, AreaId::Area3, C::RidingLawnMower, false},
+                                   {B::LawnMowersOffice5, AreaId::Area3, C::CartLawnMower2, false},
+                                   {B::LawnMowersOffice6, AreaId::Area4, C::BasketLawnMower2, false}};
+    std::map<AreaId, std::vector<TierId>> tiers;
+    for (const Office& office : offices) {
+        SCOPED_TRACE(engine::ToString(office.id));
+        Area* area = map->GetArea(office.area);
+        ASSERT_NE(area, nullptr);
+        auto* factory = dynamic_cast<CharactersFactory*>(area->GetBuilding(office.id));
+        ASSERT_NE(factory, nullptr);
+        EXPECT_EQ(map->GetBuilding(office.id), factory);
+        EXPECT_EQ(factory->Area(), area);
+        EXPECT_TRUE(factory->IsInitialized);
+        EXPECT_EQ(factory->IsLocked, !office.unlocked);
+        ASSERT_NE(factory->CharactersFactoryConfig(), nullptr);
+        EXPECT_EQ(factory->CharactersFactoryConfig()->CharacterIds, std::vector<C>{office.kind});
+        EXPECT_GT(factory->CharactersFactoryConfig()->GetMaxLevel(), 1);
+        EXPECT_FALSE(factory->CurrentIncome().IsEmpty());
+        EXPECT_FALSE(factory->GetCurrentUpgradePrice().IsEmpty());
+
+        engine::Vector3 spawn = factory->spawnPoint->position();
+        engine::NavMeshHit hit;
+        ASSERT_TRUE(engine::NavMesh::SamplePosition(spawn, 0.5f, hit));
+        EXPECT_LT(std::hypot(hit.position.x - spawn.x, hit.position.z - spawn.z), 0.01f);
+        EXPECT_NE(area->GetClosestUnfinishedBlockWithLeastWorkers(spawn, factory->Tier()), nullptr);
+        tiers[office.area].push_back(factory->Tier());
+    }
+    // The offices create their save entries in scene order: buying an area unlocks its first.
+    EXPECT_EQ(map->GetArea(AreaId::Area1)->Data().CharactersFactoriesData.front()->Id, B::LawnMowersOffice1);
+    for (auto& area : map->Areas) {
+        for (auto& block : area->Blocks) {
+            SCOPED_TRACE(engine::ToString(area->Id) + " block " + std::to_string(block->Id));
+            BlockConfig config = block->Config();
+            bool mowable = false;
+            for (TierId tier : tiers[area->Id]) {
+                auto order = TiersConfig::GetTiersSearchOrder(tier);
+                bool searched = std::find(order.begin(), order.end(), config.Tier) != order.end();
+                mowable = mowable || (searched && (config.Availability == TierAvailability::Any || config.Tier == tier));
+            }
+            EXPECT_TRUE(mowable);
         }
     }
 }

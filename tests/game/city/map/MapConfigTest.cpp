@@ -110,5 +110,26 @@ TEST(TiersConfigTest, SearchOrdersKeepLightAndHeavyTiersApart) {
     EXPECT_EQ(TiersConfig::GenNextTier(static_cast<T>(std::numeric_limits<std::int32_t>::max())), std::nullopt);
 }
 
+// Offices are found in area order; the first match wins, also across areas.
+TEST(MapConfigTest, FindsOfficeConfigsByBuildingId) {
+    MapConfig config;
+    ListThreeAreas(config);
+    auto office = [](BuildingId id, const char* name) {
+        CharactersFactoryConfig entry;
+        entry.BuildingId = id;
+        entry.BuildingName = name;
+        return entry;
+    };
+    config.Configs[0].CharactersFactoriesConfigs = {office(BuildingId::LawnMowersOffice3, "three"),
+                                                    office(BuildingId::LawnMowersOffice3, "three again")};
+    config.Configs[1].CharactersFactoriesConfigs = {office(BuildingId::LawnMowersOffice1, "one"),
+                                                    office(BuildingId::LawnMowersOffice3, "three in Area1")};
+    EXPECT_EQ(config.Configs[0].GetCharactersFactoryConfig(BuildingId::LawnMowersOffice3)->BuildingName, "three");
+    EXPECT_EQ(config.Configs[0].GetCharactersFactoryConfig(BuildingId::LawnMowersOffice1), nullptr);
+    EXPECT_EQ(config.GetUpgradeableBuildingConfig(BuildingId::LawnMowersOffice1)->BuildingName, "one");
+    EXPECT_EQ(config.GetUpgradeableBuildingConfig(BuildingId::LawnMowersOffice3)->BuildingName, "three");
+    EXPECT_EQ(config.GetUpgradeableBuildingConfig(BuildingId::LawnMowersOffice6), nullptr);
+}
+
 }  // namespace
 }  // namespace lawn

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "engine/core/Errors.h"
 #include "engine/log/Log.h"
 #include "engine/math/AnimationCurve.h"
+#include "engine/types/FieldVisitor.h"
 #include "game/core/currencies/PriceExtensions.h"
 #include "game/core/rules/LevelsRange.h"
 #include "game/core/rules/RulesValueFloat.h"
@@ -157,6 +161,41 @@ TEST(PriceExtensions, LerpNeverDecreasesAndInterpolatesNewIdsFromZero) {
     EXPECT_EQ(Of(PriceExtensions::Lerp(Make({{B, 10}}), Make({{G, 10}}), 0.5f)), (Entries{{B, 10}, {G, 5}}));
     EXPECT_EQ(Of(PriceExtensions::Lerp(Make({{B, 0}}), Make({{B, 10}}), 3.0f)), (Entries{{B, 10}}));
     EXPECT_EQ(Of(PriceExtensions::Lerp(Make({{B, 4}}), Make({{B, 10}}), -1.0f)), (Entries{{B, 4}}));
+}
+
+// Config files hold the rules by their members' names; a curve is a list of
+// [time, value, inTangent, outTangent] keys, and an infinite tangent (a step) survives the trip.
+TEST(RulesValueFields, ReadFromConfigDataAndWrittenBack) {
+    const nlohmann::json data = nlohmann::json::parse(R"({
+        "MaxLevel": 30,
+        "rules": [
+            {"Type": 2, "ToLevel": 10, "ValueMin": 1.0, "ValueMax": 3.0,
+             "ValueCurve": [[0, 0, 0, "Infinity"], [1, 1, 0, 0]]},
+            {"Type": 4, "ToLevel": 30, "ValueMin": 2.0, "Multiplier": 1.5, "LevelOffset": 2, "ValueEasing": 3}
+        ]})");
+    RulesValueFloat value;
+    auto reader = engine::FieldVisitor::Reader(data, "rules");
+    value.VisitFields(reader);
+
+    ASSERT_EQ(value.rules.size(), 2u);
+    EXPECT_EQ(value.MaxLevel, 30);
+    EXPECT_EQ(value.rules[0].Type, Type::Curve);
+    ASSERT_EQ(value.rules[0].ValueCurve.Keys().size(), 2u);
+    EXPECT_TRUE(std::isinf(value.rules[0].ValueCurve.Keys()[0].outTangent));
+    EXPECT_EQ(value.rules[0].ValueCurve.Evaluate(0.5f), 0.0f);  // the step holds its left value
+    EXPECT_EQ(value.rules[1].Type, Type::ExponentialFormula);
+    EXPECT_EQ(value.rules[1].ToLevel, 30);
+    EXPECT_DOUBLE_EQ(value.rules[1].Multiplier, 1.5);
+    EXPECT_DOUBLE_EQ(value.rules[1].LevelOffset, 2.0);
+    EXPECT_EQ(static_cast<int>(value.rules[1].ValueEasing), 3);
+
+    nlohmann::json written;
+    auto writer = engine::FieldVisitor::Writer(written, "rules");
+    value.VisitFields(writer);
+    RulesValueFloat again;
+    auto rereader = engine::FieldVisitor::Reader(written, "rules");
+    again.VisitFields(rereader);
+    for (int level : {1, 5, 10, 11, 20, 30, 40}) EXPECT_EQ(again.Evaluate(level), value.Evaluate(level)) << level;
 }
 
 TEST(LevelsRange, Members) {

@@ -10,6 +10,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Engine.h"
+#include "engine/sdk/RecordingOutsideServices.h"
 #include "engine/storage/Database.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/storage/SettingsStore.h"
@@ -61,6 +62,10 @@ struct TestWorld::Parts {
     engine::SaveFile saveFile;
     engine::SettingsStore settings;
     engine::ScopedStorage storage;
+    // As in the app, outside services are installed; these never answer, so the SDK and analytics
+    // stay starting unless a test drives them.
+    engine::RecordingOutsideServices outside;
+    engine::ScopedOutsideServices installedOutside{outside};
     engine::AssetDatabase content;
     std::unique_ptr<engine::Engine> gameEngine;
     engine::AssetLoader loader;

@@ -38,6 +38,7 @@ protected:
         ui = hierarchy.locator->GetService<IUIFactory>();
         uiFactory = dynamic_cast<test::FakeUIFactory*>(ui);
         ON_CALL(currencies, Initialize()).WillByDefault([this] { log.push_back("currency.Initialize"); });
+        test::ConstructWith(mowers, {&configs, &progress, &factory, &upgrades});
         state = NewState();
         log.clear();
     }

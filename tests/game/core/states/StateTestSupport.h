@@ -66,7 +66,14 @@ public:
     std::string name;
 };
 using FakeSDK = FakeStartup<ISDKManager>;
-using FakeAnalytics = FakeStartup<IAnalyticsMediator>;
+class FakeAnalytics : public FakeStartup<IAnalyticsMediator> {
+public:
+    using FakeStartup::FakeStartup;
+    void SendProgressionEvent(EventProgressionType, EventLevelType, AreaId) override {}
+    void SendWorkerUnpackedEvent(BuildingId) override {}
+    void SendBuildingUpgradedEvent(BuildingId) override {}
+    void SendGlobalUpgradeBoughtEvent(GlobalUpgradeId) override {}
+};
 class FakeEffects : public FakeStartup<IEffectsFactory> {
 public:
     using FakeStartup::FakeStartup;
@@ -217,6 +224,11 @@ public:
     using Recorder::Recorder;
     void RestoreBoughtUpgrades() override { Record("upgrades.RestoreBoughtUpgrades"); }
     void InitializeGlobalUpgradesData() override { Record("upgrades.InitializeGlobalUpgradesData"); }
+    void ApplyNewUpgrade(GlobalUpgradeId) override { Record("upgrades.ApplyNewUpgrade"); }
+    bool IsUpgradeAvailable(const GlobalUpgradeConfig*) const override { return false; }
+    bool IsUpgradeAvailable(GlobalUpgradeId) const override { return false; }
+    engine::Event<const GlobalUpgradeConfig*>& OnAnyUpgradeApplied() override { return onAnyUpgradeApplied; }
+    engine::Event<const GlobalUpgradeConfig*> onAnyUpgradeApplied;
 };
 
 // Registers the two component fakes (idempotent).

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/core/Errors.h"
 #include "engine/text/Culture.h"
@@ -46,7 +47,11 @@ protected:
         auto* configs = ServicesLocator::Instance()->GetService<IConfigsProvider>();
         configs->LoadConfigsNow();
         map = configs->GetConfig<MapConfig>();
-        map->Configs = {{AreaId::Area1, "Meadow"}, {AreaId::Area2, "Harbour"}};
+        map->Configs.resize(2);
+        map->Configs[0].Id = AreaId::Area1;
+        map->Configs[0].Name = "Meadow";
+        map->Configs[1].Id = AreaId::Area2;
+        map->Configs[1].Name = "Harbour";
     }
 
     test::TestWorld world;
@@ -118,18 +123,40 @@ TEST_F(GlobalUpgradeConfigTextsTest, TheMultiplierIsShownInTheCurrentCulture) {
     EXPECT_EQ(config.Title(), "x2 in Meadow");
 }
 
-// The office names live in the office configs, which do not exist yet.
-TEST_F(GlobalUpgradeConfigTextsTest, OfficeNamesAreNotAvailableYet) {
+CharactersFactoryConfig Office(BuildingId id, std::string name) {
+    CharactersFactoryConfig office;
+    office.BuildingId = id;
+    office.BuildingName = std::move(name);
+    return office;
+}
+
+// Offices are named by their config inside the area config; the first area listing one wins.
+TEST_F(GlobalUpgradeConfigTextsTest, AnOfficeIsNamedByTheFirstAreaConfigListingIt) {
+    map->Configs[0].CharactersFactoriesConfigs = {Office(BuildingId::LawnMowersOffice1, "Cut Above"),
+                                                  Office(BuildingId::LawnMowersOffice2, "Blade Runners")};
+    map->Configs[1].CharactersFactoriesConfigs = {Office(BuildingId::LawnMowersOffice2, "Second Listing"),
+                                                  Office(BuildingId::LawnMowersOffice3, "Harbour Greens")};
+
     GlobalUpgradeBuildingUnlockConfig unlock;
     unlock.BuildingId = BuildingId::LawnMowersOffice2;
     unlock.title = "Open {0}";
-    EXPECT_THROW(unlock.Title(), engine::NotImplementedError);
-    EXPECT_THROW(unlock.Description(), engine::NotImplementedError);
+    unlock.description = "{0} hires";
+    EXPECT_EQ(unlock.Title(), "Open Blade Runners");
+    EXPECT_EQ(unlock.Description(), "Blade Runners hires");
 
     GlobalUpgradeIncomeConfig income;
     SetTexts(income);
     income.TargetType = Target::Building;
-    EXPECT_THROW(income.Title(), engine::NotImplementedError);
+    income.BuildingId = BuildingId::LawnMowersOffice3;
+    income.Multiplier = 3.0;
+    EXPECT_EQ(income.Title(), "Building Building|Harbour Greens|3");
+    EXPECT_EQ(income.Description(), "building Building|Harbour Greens|3");
+
+    map->Configs[1].CharactersFactoriesConfigs[1].BuildingName = "Dockside";
+    EXPECT_EQ(income.Title(), "Building Building|Dockside|3");
+
+    unlock.BuildingId = BuildingId::LawnMowersOffice6;
+    EXPECT_THROW(unlock.Title(), engine::KeyNotFoundError);
 }
 
 TEST(GlobalUpgradeConfigTextsWithoutLocatorTest, OnlyTheTextsThatNameATargetNeedTheLocator) {
