@@ -19,6 +19,7 @@ AsyncGPUReadbackRequest AsyncGPUReadback::Enqueue(std::string what, std::functio
         if (!capture(*state)) {
             state->hasError = true;
             state->bytes.clear();
+            state->rows.clear();
         }
         queue.Complete([state, callback = std::move(callback)] {
             state->done = true;
@@ -29,15 +30,36 @@ AsyncGPUReadbackRequest AsyncGPUReadback::Enqueue(std::string what, std::functio
 }
 
 AsyncGPUReadbackRequest AsyncGPUReadback::Request(Texture* texture, Callback callback) {
+    return RequestChangedRows(texture, 0, std::move(callback));
+}
+
+AsyncGPUReadbackRequest AsyncGPUReadback::RequestChangedRows(Texture* texture, std::uint64_t sinceVersion,
+                                                             Callback callback) {
     Ref<Texture> source(texture);
-    auto capture = [source](State& state) {
+    auto capture = [source, sinceVersion](State& state) {
         const Texture* t = source.Get();
         if (!t || !t->IsCreated()) return false;
         state.width = t->width();
         state.height = t->height();
+        state.version = t->version();
+        for (int y = 0; y < t->height(); ++y) {
+            if (t->RowVersion(y) <= sinceVersion) continue;
+            if (!state.rows.empty() && state.rows.back().y + state.rows.back().count == y)
+                ++state.rows.back().count;
+            else
+                state.rows.push_back({y, 1});
+        }
         auto pixels = t->GetPixels32();
-        state.bytes.resize(pixels.size_bytes());
-        std::memcpy(state.bytes.data(), pixels.data(), pixels.size_bytes());
+        std::size_t rowBytes = static_cast<std::size_t>(t->width()) * sizeof(pixels[0]);
+        std::size_t total = 0;
+        for (const auto& range : state.rows) total += rowBytes * static_cast<std::size_t>(range.count);
+        state.bytes.resize(total);
+        std::uint8_t* out = state.bytes.data();
+        for (const auto& range : state.rows) {
+            std::size_t bytes = rowBytes * static_cast<std::size_t>(range.count);
+            std::memcpy(out, pixels.data() + static_cast<std::size_t>(range.y) * static_cast<std::size_t>(t->width()), bytes);
+            out += bytes;
+        }
         return true;
     };
     return Enqueue("texture read-back", std::move(capture), std::move(callback));

@@ -6,6 +6,10 @@
 //
 // A request fails (hasError, no data) when the texture or buffer is gone or released when the
 // snapshot is due.
+//
+// A texture read-back can be limited to the rows written after a texture version the reader
+// already holds (RequestChangedRows): the data is then those rows back to back, and `rows` says
+// which they are. It never holds more than the whole texture.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -23,6 +27,13 @@ class Texture;
 
 class AsyncGPUReadbackRequest {
 public:
+    // Rows [y, y + count) of a texture read-back.
+    struct RowRange {
+        int y = 0;
+        int count = 0;
+        friend bool operator==(const RowRange&, const RowRange&) = default;
+    };
+
     // An empty request: never done, no error.
     AsyncGPUReadbackRequest() = default;
 
@@ -33,6 +44,12 @@ public:
     int width() const { return state_ ? state_->width : 0; }
     int height() const { return state_ ? state_->height : 0; }
     std::size_t byteSize() const { return state_ ? state_->bytes.size() : 0; }
+    // A texture read-back: the texture's version at the snapshot, and the rows the data holds,
+    // ascending (every row for a whole-texture read-back).
+    std::uint64_t version() const { return state_ ? state_->version : 0; }
+    std::span<const RowRange> rows() const {
+        return state_ ? std::span<const RowRange>(state_->rows) : std::span<const RowRange>();
+    }
 
     // The data as elements of T: InvalidOperationError before done or with an error,
     // InvalidCastError when sizeof(T) does not divide its size.
@@ -51,6 +68,8 @@ private:
         bool hasError = false;
         int width = 0;
         int height = 0;
+        std::uint64_t version = 0;
+        std::vector<RowRange> rows;
         std::vector<std::uint8_t> bytes;
     };
     explicit AsyncGPUReadbackRequest(std::shared_ptr<State> state) : state_(std::move(state)) {}
@@ -65,6 +84,9 @@ public:
     // Texel bytes r, g, b, a in pixel order. A null texture gives a failing request.
     static AsyncGPUReadbackRequest Request(Texture* texture, Callback callback = {});
     static AsyncGPUReadbackRequest Request(ComputeBuffer* buffer, Callback callback = {});
+    // Only the rows whose Texture::RowVersion is above `sinceVersion` (0: every row).
+    static AsyncGPUReadbackRequest RequestChangedRows(Texture* texture, std::uint64_t sinceVersion,
+                                                      Callback callback = {});
 
 private:
     using State = AsyncGPUReadbackRequest::State;

@@ -27,8 +27,9 @@ Texture::~Texture() = default;
 
 void Texture::Allocate() {
     pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), Color32());
+    rowVersions_.assign(static_cast<std::size_t>(height_), 0);
     created_ = true;
-    Changed();
+    ChangedAll();
     if (keepHistogram_) histogram_.Rebuild(pixels_);
 }
 
@@ -36,7 +37,7 @@ void Texture::Free() {
     pixels_.clear();
     pixels_.shrink_to_fit();
     created_ = false;
-    Changed();
+    ChangedAll();
     if (keepHistogram_) histogram_.Clear();
 }
 
@@ -54,6 +55,21 @@ void Texture::EnsureCreated() {
 void Texture::Changed() {
     ++version_;
     if (!keepHistogram_) histogramValid_ = false;
+}
+
+void Texture::ChangedAll() {
+    Changed();
+    allRowsVersion_ = version_;
+}
+
+void Texture::ChangedRow(int y) {
+    Changed();
+    rowVersions_[static_cast<std::size_t>(y)] = version_;
+}
+
+std::uint64_t Texture::RowVersion(int y) const {
+    if (y < 0 || y >= height_) throw ArgumentOutOfRangeError("y", std::to_string(y));
+    return std::max(rowVersions_[static_cast<std::size_t>(y)], allRowsVersion_);
 }
 
 std::size_t Texture::Index(int x, int y) const {
@@ -79,7 +95,7 @@ void Texture::SetPixel(int x, int y, Color32 color) {
         histogram_.Add(color, 1);
     }
     pixel = color;
-    Changed();
+    ChangedRow(y);
 }
 
 void Texture::SetPixels32(std::span<const Color32> pixels) {
@@ -88,7 +104,7 @@ void Texture::SetPixels32(std::span<const Color32> pixels) {
                             std::to_string(width_) + " x " + std::to_string(height_));
     EnsureCreated();
     std::copy(pixels.begin(), pixels.end(), pixels_.begin());
-    Changed();
+    ChangedAll();
     if (keepHistogram_) histogram_.Rebuild(pixels_);
 }
 
@@ -99,14 +115,14 @@ void Texture::LoadRawTextureData(std::span<const std::uint8_t> rgba) {
     EnsureCreated();
     static_assert(sizeof(Color32) == 4);
     std::memcpy(pixels_.data(), rgba.data(), rgba.size());
-    Changed();
+    ChangedAll();
     if (keepHistogram_) histogram_.Rebuild(pixels_);
 }
 
 void Texture::Fill(Color32 color) {
     EnsureCreated();
     std::fill(pixels_.begin(), pixels_.end(), color);
-    Changed();
+    ChangedAll();
     if (keepHistogram_) {
         histogram_.Clear();
         histogram_.Add(color, static_cast<std::uint32_t>(pixels_.size()));
@@ -140,7 +156,7 @@ void Texture::FillSpan(int y, int x0, int x1, Color32 color) {
         }
         histogram_.Add(color, painted);
     }
-    Changed();
+    ChangedRow(y);
 }
 
 void Texture::KeepHistogram(bool keep) {

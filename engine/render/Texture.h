@@ -1,7 +1,8 @@
 #pragma once
 // An RGBA8 pixel buffer of width x height; pixel (x, y) is element x + width * y, row 0 first.
 // Every write call bumps `version`, so readers (read-backs, batched counts, renderers) can tell
-// whether anything changed since they last looked.
+// whether anything changed since they last looked; each row also keeps the version of the last
+// write that touched it, so they can tell which rows.
 //
 // A texture can keep a live colour histogram (KeepHistogram): every write updates it, so
 // CountPixels answers in O(colours) without a scan. Without one, the first count after a change
@@ -29,6 +30,9 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     std::uint64_t version() const { return version_; }
+    // The version of the last write that touched row y; whole-texture writes (fill, upload,
+    // create, release) touch every row. ArgumentOutOfRangeError outside the texture.
+    std::uint64_t RowVersion(int y) const;
     // False for a render texture that was released; its pixels are gone until it is created again.
     bool IsCreated() const { return created_; }
 
@@ -67,12 +71,16 @@ protected:
 private:
     void EnsureCreated();
     void Changed();
+    void ChangedAll();
+    void ChangedRow(int y);
     std::size_t Index(int x, int y) const;
 
     int width_ = 0;
     int height_ = 0;
     std::vector<Color32> pixels_;
     std::uint64_t version_ = 0;
+    std::vector<std::uint64_t> rowVersions_;
+    std::uint64_t allRowsVersion_ = 0;
     bool created_ = false;
     bool keepHistogram_ = false;
     mutable ColorHistogram histogram_;

@@ -4,6 +4,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Rect.h"
@@ -266,6 +267,18 @@ void FieldVisitor::Value(Color32& value) {
         value = Color32(static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b),
                         static_cast<std::uint8_t>(a));
     }
+}
+
+void FieldVisitor::Value(AnimationCurve& value) {
+    std::vector<Vector4> keys;
+    if (IsWriting())
+        for (const Keyframe& key : value.Keys()) keys.emplace_back(key.time, key.value, key.inTangent, key.outTangent);
+    Value(keys);
+    if (!IsReading()) return;
+    std::vector<Keyframe> frames;
+    frames.reserve(keys.size());
+    for (const Vector4& key : keys) frames.push_back({key.x, key.y, key.z, key.w});
+    value.SetKeys(std::move(frames));
 }
 
 void FieldVisitor::Value(AssetReference& value) {

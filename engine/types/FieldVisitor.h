@@ -40,6 +40,7 @@ struct Quaternion;
 struct Color;
 struct Color32;
 struct Rect;
+class AnimationCurve;
 
 // A field that cannot be read or written; the message names the object and the field.
 struct FieldError : ArgumentError {
@@ -130,6 +131,8 @@ public:
     void Value(Color32& value);
     void Value(Rect& value);
     void Value(AssetReference& value);
+    // An array of keys, each [time, value, inTangent, outTangent].
+    void Value(AnimationCurve& value);
 
     template <class E>
         requires std::is_enum_v<E>
