@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/types/TypeRegistry.h"
+#include "game/analytics/AnalyticsConfig.h"
 #include "game/analytics/AnalyticsEventId.h"
 #include "game/analytics/IAnalyticsManager.h"
 #include "game/core/services/IInjectable.h"
@@ -15,7 +16,6 @@ class OutsideServices;
 
 namespace lawn {
 
-struct AnalyticsEventConfig;
 class IConfigsProvider;
 class ICurrencyManager;
 class IGameFactory;
@@ -51,6 +51,31 @@ protected:
     static void SetProgressionParameters(IAnalyticsEvent& analyticsEvent, std::int32_t levelNumber,
                                          EventProgressionType progressionType, EventLevelType levelType);
     static void SetBuildingParameters(IAnalyticsEvent& analyticsEvent, const BuildingReport& building);
+
+    // The three shapes of the events, for wrappers whose events are objects of their own kind
+    // (`Event`, made from the configured name); `send(eventId, event)` delivers the built event.
+    // The config entry is looked up first, so a missing one fails before anything is read.
+    template <class Event, class Send>
+    void SendProgression(EventProgressionType progressionType, EventLevelType levelType, AreaId areaId, Send send) {
+        const AnalyticsEventConfig& config = GetEventConfig(AnalyticsEventId::LevelProgression);
+        const std::int32_t levelNumber = GetLevelNumber(areaId);
+        Event analyticsEvent(config.EventName());
+        SetProgressionParameters(analyticsEvent, levelNumber, progressionType, levelType);
+        send(AnalyticsEventId::LevelProgression, analyticsEvent);
+    }
+    template <class Event, class Send>
+    void SendBuilding(AnalyticsEventId eventId, BuildingId buildingId, Send send) {
+        const AnalyticsEventConfig& config = GetEventConfig(eventId);
+        const BuildingReport building = GetBuildingReport(buildingId);
+        Event analyticsEvent(config.EventName());
+        SetBuildingParameters(analyticsEvent, building);
+        send(eventId, analyticsEvent);
+    }
+    template <class Event, class Send>
+    void SendPlain(AnalyticsEventId eventId, Send send) {
+        Event analyticsEvent(GetEventConfig(eventId).EventName());
+        send(eventId, analyticsEvent);
+    }
     // "<color=cyan>Analytics event sent: WorkerUnpacked</color>" to the ordinary log.
     static void LogSent(AnalyticsEventId eventId);
     // "<color=red>Analytics event not sent: WorkerUnpacked. <service> is not initialized.</color>"

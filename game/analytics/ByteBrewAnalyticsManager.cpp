@@ -37,32 +37,19 @@ void ByteBrewAnalyticsManager::Initialize(std::function<void()> onInitialized) {
 
 void ByteBrewAnalyticsManager::SendProgressionEvent(EventProgressionType progressionType, EventLevelType levelType,
                                                     AreaId areaId) {
-    const auto& config = GetEventConfig(AnalyticsEventId::LevelProgression);
-    std::int32_t levelNumber = GetLevelNumber(areaId);
-    ByteBrewEvent analyticsEvent(config.EventName());
-    SetProgressionParameters(analyticsEvent, levelNumber, progressionType, levelType);
-    SendEvent(AnalyticsEventId::LevelProgression, analyticsEvent);
+    SendProgression<ByteBrewEvent>(progressionType, levelType, areaId, Deliver());
 }
 
 void ByteBrewAnalyticsManager::SendWorkerUnpackedEvent(BuildingId buildingId) {
-    const auto& config = GetEventConfig(AnalyticsEventId::WorkerUnpacked);
-    auto building = GetBuildingReport(buildingId);
-    ByteBrewEvent analyticsEvent(config.EventName());
-    SetBuildingParameters(analyticsEvent, building);
-    SendEvent(AnalyticsEventId::WorkerUnpacked, analyticsEvent);
+    SendBuilding<ByteBrewEvent>(AnalyticsEventId::WorkerUnpacked, buildingId, Deliver());
 }
 
 void ByteBrewAnalyticsManager::SendBuildingUpgradedEvent(BuildingId buildingId) {
-    const auto& config = GetEventConfig(AnalyticsEventId::BuildingUpgraded);
-    auto building = GetBuildingReport(buildingId);
-    ByteBrewEvent analyticsEvent(config.EventName());
-    SetBuildingParameters(analyticsEvent, building);
-    SendEvent(AnalyticsEventId::BuildingUpgraded, analyticsEvent);
+    SendBuilding<ByteBrewEvent>(AnalyticsEventId::BuildingUpgraded, buildingId, Deliver());
 }
 
 void ByteBrewAnalyticsManager::SendGlobalUpgradeBoughtEvent(GlobalUpgradeId) {
-    ByteBrewEvent analyticsEvent(GetEventConfig(AnalyticsEventId::GlobalUpgradeBought).EventName());
-    SendEvent(AnalyticsEventId::GlobalUpgradeBought, analyticsEvent);
+    SendPlain<ByteBrewEvent>(AnalyticsEventId::GlobalUpgradeBought, Deliver());
 }
 
 void ByteBrewAnalyticsManager::SendEvent(AnalyticsEventId eventId, ByteBrewEvent& analyticsEvent) {

@@ -42,6 +42,9 @@ public:
 
 private:
     void SendEvent(AnalyticsEventId eventId, ByteBrewEvent& analyticsEvent);
+    auto Deliver() {
+        return [this](AnalyticsEventId eventId, ByteBrewEvent& analyticsEvent) { SendEvent(eventId, analyticsEvent); };
+    }
 
     bool isReady = false;
 };

@@ -26,32 +26,19 @@ void ZelkorAnalyticsManager::OnServicesInitialized() {
 
 void ZelkorAnalyticsManager::SendProgressionEvent(EventProgressionType progressionType, EventLevelType levelType,
                                                   AreaId areaId) {
-    const auto& config = GetEventConfig(AnalyticsEventId::LevelProgression);
-    std::int32_t levelNumber = GetLevelNumber(areaId);
-    ZelkorEvent analyticsEvent(config.EventName());
-    SetProgressionParameters(analyticsEvent, levelNumber, progressionType, levelType);
-    SendEvent(AnalyticsEventId::LevelProgression, analyticsEvent);
+    SendProgression<ZelkorEvent>(progressionType, levelType, areaId, Deliver());
 }
 
 void ZelkorAnalyticsManager::SendWorkerUnpackedEvent(BuildingId buildingId) {
-    const auto& config = GetEventConfig(AnalyticsEventId::WorkerUnpacked);
-    auto building = GetBuildingReport(buildingId);
-    ZelkorEvent analyticsEvent(config.EventName());
-    SetBuildingParameters(analyticsEvent, building);
-    SendEvent(AnalyticsEventId::WorkerUnpacked, analyticsEvent);
+    SendBuilding<ZelkorEvent>(AnalyticsEventId::WorkerUnpacked, buildingId, Deliver());
 }
 
 void ZelkorAnalyticsManager::SendBuildingUpgradedEvent(BuildingId buildingId) {
-    const auto& config = GetEventConfig(AnalyticsEventId::BuildingUpgraded);
-    auto building = GetBuildingReport(buildingId);
-    ZelkorEvent analyticsEvent(config.EventName());
-    SetBuildingParameters(analyticsEvent, building);
-    SendEvent(AnalyticsEventId::BuildingUpgraded, analyticsEvent);
+    SendBuilding<ZelkorEvent>(AnalyticsEventId::BuildingUpgraded, buildingId, Deliver());
 }
 
 void ZelkorAnalyticsManager::SendGlobalUpgradeBoughtEvent(GlobalUpgradeId) {
-    ZelkorEvent analyticsEvent(GetEventConfig(AnalyticsEventId::GlobalUpgradeBought).EventName());
-    SendEvent(AnalyticsEventId::GlobalUpgradeBought, analyticsEvent);
+    SendPlain<ZelkorEvent>(AnalyticsEventId::GlobalUpgradeBought, Deliver());
 }
 
 void ZelkorAnalyticsManager::SendEvent(AnalyticsEventId eventId, ZelkorEvent& analyticsEvent) {

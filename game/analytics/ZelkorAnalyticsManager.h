@@ -40,6 +40,9 @@ private:
     // Leaves the notification first, so a second one reaches nobody.
     void OnServicesInitialized();
     void SendEvent(AnalyticsEventId eventId, ZelkorEvent& analyticsEvent);
+    auto Deliver() {
+        return [this](AnalyticsEventId eventId, ZelkorEvent& analyticsEvent) { SendEvent(eventId, analyticsEvent); };
+    }
 
     bool isReady = false;
     std::function<void()> onInitialized;

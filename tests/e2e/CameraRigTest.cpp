@@ -3,77 +3,46 @@
 // at it, and a finger dragged over the screen pans the camera over the city.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
-#include <string>
 
-#include <unistd.h>
-
-#include "app/runner/GameHost.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputDevice.h"
 #include "engine/input/Screen.h"
 #include "engine/math/Vector3.h"
-#include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"  // Camera.h inlines a handle to it
-#include "engine/scene/Engine.h"
 #include "engine/vcam/VirtualCamera.h"
 #include "game/city/CameraTargetMover.h"
 #include "game/city/ICameraManager.h"
 #include "game/city/VirtualCamera.h"
 #include "game/core/factory/IGameFactory.h"
-#include "game/core/scenes/ISceneLoader.h"
 #include "game/core/services/ServicesLocator.h"
+#include "tests/e2e/WholeGameFixture.h"
 
 namespace lawn::app {
 namespace {
 
-namespace fs = std::filesystem;
-
-class CameraRigTest : public ::testing::Test {
+class CameraRigTest : public WholeGameFixture {
 protected:
     void SetUp() override {
-        data = fs::temp_directory_path() / ("lawncity-e2e-camera-" + std::to_string(::getpid()));
-        fs::remove_all(data);
-        GameOptions options;
-        options.contentDirectory = fs::path(LAWN_SOURCE_DIR) / "content";
-        options.dataDirectory = data;
-        options.seed = 7;
-        host = std::make_unique<GameHost>(options);
+        ASSERT_NO_FATAL_FAILURE(Boot(7));
         device->SetMousePresent(false);
         engine::Input::SetDevice(device);
-        host->Boot();
-        host->RunFrames(10);
-        ASSERT_EQ(host->StartupError(), "");
-
-        bool loaded = false;
-        host->Locator()->GetService<ISceneLoader>()->LoadMainSceneAsync(nullptr, [&] { loaded = true; });
-        for (int i = 0; i < 10 && !loaded; ++i) host->Frame();
-        ASSERT_TRUE(loaded);
-
-        bool spawned = false;
-        host->Locator()->GetService<IGameFactory>()->Initialize([&] { spawned = true; });
-        for (int i = 0; i < 20 && !spawned; ++i) host->Frame();
-        ASSERT_TRUE(spawned);
+        ASSERT_NO_FATAL_FAILURE(LoadMainScene());
+        ASSERT_NO_FATAL_FAILURE(SpawnCityAndCameraTarget());
         // The player camera's damping settles on the new target within a second.
         host->RunFrames(60);
     }
 
     void TearDown() override {
-        engine::Input::SetDevice(nullptr);
-        host.reset();
-        std::error_code ignored;
-        fs::remove_all(data, ignored);
+        if (host) engine::Input::SetDevice(nullptr);
     }
 
     ICameraManager& Cameras() { return *host->Locator()->GetService<ICameraManager>(); }
     CameraTargetMover& Target() { return *host->Locator()->GetService<IGameFactory>()->CameraTarget(); }
     engine::Vector3 CameraPosition() { return engine::Camera::main()->transform().position(); }
 
-    fs::path data;
-    std::unique_ptr<GameHost> host;
     std::shared_ptr<engine::ScriptedInputDevice> device = std::make_shared<engine::ScriptedInputDevice>();
 };
 

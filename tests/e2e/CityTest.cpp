@@ -2,80 +2,40 @@
 // not open yet in this build), started, then mowed with a brush driven along a path.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
-#include <string>
 #include <vector>
 
-#include <unistd.h>
-
-#include "app/runner/GameHost.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/SceneObject.h"
+#include "engine/object/Transform.h"
 #include "engine/paint/DecalBrush.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/routine/Task.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "game/city/Map.h"
 #include "game/city/map/Area.h"
 #include "game/city/map/Block.h"
 #include "game/city/map/Grass.h"
-#include "game/core/factory/IGameFactory.h"
-#include "game/core/save/IPlayerProgressManager.h"
 #include "game/core/save/PlayerProgress.h"
-#include "game/core/scenes/ICoroutineRunner.h"
-#include "game/core/services/ServicesLocator.h"
+#include "tests/e2e/WholeGameFixture.h"
 
 namespace lawn::app {
 namespace {
 
-namespace fs = std::filesystem;
 using State = PlayerProgress::AreasData::AreaData::State;
 
-class CityTest : public ::testing::Test {
+class CityTest : public WholeGameFixture {
 protected:
     void SetUp() override {
-        data = fs::temp_directory_path() / ("lawncity-e2e-city-" + std::to_string(::getpid()));
-        fs::remove_all(data);
-        GameOptions options;
-        options.contentDirectory = fs::path(LAWN_SOURCE_DIR) / "content";
-        options.dataDirectory = data;
-        options.seed = 7;
-        host = std::make_unique<GameHost>(options);
-        host->Boot();
-        host->RunFrames(10);
-        ASSERT_EQ(host->StartupError(), "");
-
-        auto* factory = host->Locator()->GetService<IGameFactory>();
-        engine::Task<void> spawned = factory->Initialize();
-        for (int i = 0; i < 10 && !spawned.IsCompleted(); ++i) host->Frame();
-        ASSERT_TRUE(spawned.IsCompleted());
-        spawned.Result();
-        map = factory->Map();
-        ASSERT_NE(map, nullptr);
-        bool started = false;
-        host->Locator()->GetService<ICoroutineRunner>()->StartCoroutine(map->Initialize([&started] { started = true; }));
-        for (int i = 0; i < 20 && !started; ++i) host->Frame();
-        ASSERT_TRUE(started);
-
+        ASSERT_NO_FATAL_FAILURE(Boot(7));
+        ASSERT_NO_FATAL_FAILURE(SpawnCity());
+        ASSERT_NO_FATAL_FAILURE(StartMap());
         auto* root = host->Engine().sceneManager().GetActiveScene().CreateRoot("Brush");
         brush = root->AddComponent<engine::DecalBrush>();
         brush->color = engine::Color(0.8f, 0.2f, 0.1f, 1.0f);
         brush->radius = 0.4f;
         brush->isActive = false;
     }
-
-    void TearDown() override {
-        host.reset();
-        std::error_code ignored;
-        fs::remove_all(data, ignored);
-    }
-
-    PlayerProgress& Progress() { return *host->Locator()->GetService<IPlayerProgressManager>()->PlayerProgress(); }
-    std::uint64_t Bills() { return Progress().Currencies->BillsAmount; }
 
     // Back and forth over the box, one leg per frame, the legs closer than the brush is wide.
     void Mow(float minX, float minZ, float maxX, float maxZ) {
@@ -102,9 +62,6 @@ protected:
         Mow(box.Min().x, box.Min().z, box.Max().x, box.Max().z);
     }
 
-    fs::path data;
-    std::unique_ptr<GameHost> host;
-    Map* map = nullptr;
     engine::DecalBrush* brush = nullptr;
     char mowerToken = 0;
 };

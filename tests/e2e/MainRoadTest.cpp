@@ -8,18 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <memory>
-#include <string>
 
-#include <unistd.h>
-
-#include "app/runner/GameHost.h"
 #include "engine/math/Color.h"
-#include "engine/object/Ref.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/routine/Task.h"
-#include "engine/scene/Engine.h"
 #include "game/city/Map.h"
 #include "game/city/buildings/CharacterBoxTransformer.h"
 #include "game/city/buildings/CharactersFactory.h"
@@ -27,60 +18,17 @@
 #include "game/city/map/Block.h"
 #include "game/city/map/Grass.h"
 #include "game/city/mowers/LawnMower.h"
-#include "game/core/factory/IGameFactory.h"
-#include "game/core/save/IPlayerProgressManager.h"
-#include "game/core/save/PlayerProgress.h"
-#include "game/core/scenes/ICoroutineRunner.h"
-#include "game/core/services/ServicesLocator.h"
+#include "tests/e2e/WholeGameFixture.h"
 
 namespace lawn::app {
 namespace {
 
-namespace fs = std::filesystem;
-
-class MainRoadTest : public ::testing::Test {
+class MainRoadTest : public WholeGameFixture {
 protected:
     void SetUp() override {
-        data = fs::temp_directory_path() / ("lawncity-e2e-road-" + std::to_string(::getpid()));
-        fs::remove_all(data);
-        GameOptions options;
-        options.contentDirectory = fs::path(LAWN_SOURCE_DIR) / "content";
-        options.dataDirectory = data;
-        options.seed = 11;
-        host = std::make_unique<GameHost>(options);
-        host->Boot();
-        host->RunFrames(10);
-        ASSERT_EQ(host->StartupError(), "");
-
-        engine::Task<void> spawned = host->Locator()->GetService<IGameFactory>()->Initialize();
-        for (int i = 0; i < 10 && !spawned.IsCompleted(); ++i) host->Frame();
-        ASSERT_TRUE(spawned.IsCompleted());
-        spawned.Result();
-        map = host->Locator()->GetService<IGameFactory>()->Map();
-        ASSERT_NE(map, nullptr);
-        bool started = false;
-        host->Locator()->GetService<ICoroutineRunner>()->StartCoroutine(map->Initialize([&started] { started = true; }));
-        for (int i = 0; i < 30 && !started; ++i) host->Frame();
-        ASSERT_TRUE(started);
-    }
-
-    void TearDown() override {
-        host.reset();
-        std::error_code ignored;
-        fs::remove_all(data, ignored);
-    }
-
-    PlayerProgress& Progress() { return *host->Locator()->GetService<IPlayerProgressManager>()->PlayerProgress(); }
-    std::uint64_t Bills() { return Progress().Currencies->BillsAmount; }
-
-    // Frames until the condition holds; -1 after maxFrames.
-    template <class Condition>
-    int RunUntil(Condition condition, int maxFrames) {
-        for (int frame = 1; frame <= maxFrames; ++frame) {
-            host->Frame();
-            if (condition()) return frame;
-        }
-        return -1;
+        ASSERT_NO_FATAL_FAILURE(Boot(11));
+        ASSERT_NO_FATAL_FAILURE(SpawnCity());
+        ASSERT_NO_FATAL_FAILURE(StartMap());
     }
 
     std::size_t PixelsOf(Area& area, engine::Color colour) {
@@ -89,10 +37,6 @@ protected:
         for (engine::Color32 pixel : area.Grass()->Texture()->GetPixels32()) count += pixel == paint;
         return count;
     }
-
-    fs::path data;
-    std::unique_ptr<GameHost> host;
-    Map* map = nullptr;
 };
 
 TEST_F(MainRoadTest, TheFirstWorkerComesOutOfItsBoxMowsItsBlocksAndEarns) {
