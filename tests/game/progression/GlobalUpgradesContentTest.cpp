@@ -31,6 +31,7 @@
 #include "game/progression/globalupgrades/GlobalUpgradeIncomeConfig.h"
 #include "game/progression/globalupgrades/GlobalUpgradeWorkersMoveSpeedConfig.h"
 #include "game/progression/globalupgrades/GlobalUpgradesConfig.h"
+#include "tests/game/city/map/RealCitySupport.h"
 #include "tests/game/core/services/ServicesTestSupport.h"
 
 namespace lawn {
@@ -60,17 +61,7 @@ protected:
         manager->InitializeGlobalUpgradesData();
         for (auto& area : mapConfig->Configs) progress->Areas->TryInitializeAreaData(area.Id);
         locator->GetService<ICurrencyManager>()->Initialize();
-        auto* factory = locator->GetService<IGameFactory>();
-        engine::Task<void> spawned = factory->Initialize();
-        for (int i = 0; i < 10 && !spawned.IsCompleted(); ++i) world.Engine().RunFrames(1);
-        ASSERT_TRUE(spawned.IsCompleted());
-        spawned.Result();
-        map = factory->Map();
-        ASSERT_NE(map, nullptr);
-        bool started = false;
-        locator->GetService<ICoroutineRunner>()->StartCoroutine(map->Initialize([&started] { started = true; }));
-        for (int i = 0; i < 20 && !started; ++i) world.Engine().RunFrames(1);
-        ASSERT_TRUE(started);
+        ASSERT_NO_FATAL_FAILURE(test::SpawnAndStartRealCity(world.Engine(), map));
         manager->RestoreBoughtUpgrades();
     }
 

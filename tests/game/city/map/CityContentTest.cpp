@@ -34,6 +34,7 @@
 #include "game/core/save/PlayerProgress.h"
 #include "game/core/scenes/ICoroutineRunner.h"
 #include "game/core/services/ServicesLocator.h"
+#include "tests/game/city/map/RealCitySupport.h"
 #include "tests/game/core/services/ServicesTestSupport.h"
 
 namespace lawn {
@@ -57,17 +58,7 @@ protected:
         for (auto& area : mapConfig->Configs) areas.TryInitializeAreaData(area.Id);
         locator->GetService<ICurrencyManager>()->Initialize();
 
-        auto* factory = locator->GetService<IGameFactory>();
-        engine::Task<void> spawned = factory->Initialize();
-        for (int i = 0; i < 10 && !spawned.IsCompleted(); ++i) world.Engine().RunFrames(1);
-        ASSERT_TRUE(spawned.IsCompleted());
-        spawned.Result();
-        map = factory->Map();
-        ASSERT_NE(map, nullptr);
-        bool started = false;
-        locator->GetService<ICoroutineRunner>()->StartCoroutine(map->Initialize([&started] { started = true; }));
-        for (int i = 0; i < 20 && !started; ++i) world.Engine().RunFrames(1);
-        ASSERT_TRUE(started);
+        ASSERT_NO_FATAL_FAILURE(test::SpawnAndStartRealCity(world.Engine(), map));
     }
 
     test::TestWorld world;
