@@ -132,6 +132,21 @@ TEST_F(NavMeshAgentTest, OneBigStepLandsOnTheEnd) {
     EXPECT_EQ(agent->remainingDistance(), 0.0f);
 }
 
+// A mower's ring: many legs, each far shorter than one frame's travel at its speed, the next leg
+// set only after the last one arrived. Every leg must land exactly on its end; none may read as
+// arrived early or overshoot.
+TEST_F(NavMeshAgentTest, ManyShortLegsAtHighSpeedEachLandOnTheirEnd) {
+    NavMeshAgent* agent = Spawn("Mower", {4, 0, 4}, 40.0f);
+    for (int leg = 0; leg < 60; ++leg) {
+        SCOPED_TRACE(leg);
+        const Vector3 target(4.0f + 0.1f * static_cast<float>(leg % 7), 0.0f, 4.0f + 0.05f * static_cast<float>(leg % 5));
+        ASSERT_TRUE(agent->SetDestination(target));
+        const Vector3 end = agent->destination();
+        ASSERT_GT(RunUntilArrived(*agent, 10), 0);
+        EXPECT_TRUE(agent->transform().position().Equals(end));
+    }
+}
+
 TEST_F(NavMeshAgentTest, ReEnabledAgentStartsWhereItWasTeleported) {
     NavMeshAgent* agent = Spawn("Mower", {2, 0, 2});
     ASSERT_TRUE(agent->SetDestination({6, 0, 2}));
