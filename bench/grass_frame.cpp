@@ -1,7 +1,7 @@
 // One area's grass work per frame: the mowers' brushes stamping into the mask, the reader's
-// read-back of the rows painted since the last one, the busy blocks recounting the rows of their
-// uncut pixels that changed in that copy, and one GPU colour count per mower. Each iteration is
-// one Engine::Frame.
+// read-back of the spans painted since the last one, the busy blocks recounting the spans of
+// their uncut pixels that changed in that copy, and one GPU colour count per mower. Each
+// iteration is one Engine::Frame.
 //
 // The area is 64 x 64 units in a 4 x 4 grid of square blocks, and only the texture size
 // changes, so a larger texture means more pixels per unit. Mower i paints a small circle inside
@@ -11,6 +11,10 @@
 //
 // Circling mowers soon paint only pixels they painted before; BM_GrassFrameCutting has them
 // drive on across their blocks instead, cutting new grass on every one of its 200 frames.
+//
+// Those keep the brush's world size, so a 2048 x 2048 texture gets 16 times the painted pixels.
+// The SamePixels variants shrink the brush and its path by 512 / size instead, so every size
+// paints the same pixels and only the texture size differs.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -130,8 +134,10 @@ struct AreaFixture {
     std::vector<Mower> mowers;
     char mowerTokens[32] = {};
     int frame = 0;
+    // World lengths of the brush and its path, relative to the 512 x 512 run's.
+    float scale = 1.0f;
 
-    AreaFixture(int pixels, int mowerCount) {
+    AreaFixture(int pixels, int mowerCount, float pathScale) : scale(pathScale) {
         lawn::RegisterGameTypes();
         engine::Scene& scene = engine.sceneManager().LoadScene("Main");
         program.AddKernel(std::string(lawn::PixelsCounterGPU::KernelName),
@@ -202,14 +208,14 @@ struct AreaFixture {
         lawn::Block& block = *area->Blocks[static_cast<std::size_t>(blockIndex)];
         block.AddLawnMower(reinterpret_cast<lawn::LawnMower*>(&mowerTokens[i]));
         // Mowers sharing a block circle different spots of it.
-        float offset = static_cast<float>(i / (kGrid * kGrid)) * 4.0f - 2.0f;
+        float offset = (static_cast<float>(i / (kGrid * kGrid)) * 4.0f - 2.0f) * scale;
         mower.centre = block.transform().position() + engine::Vector3(offset, 1.0f, offset);
         engine::SceneObject* object = scene.CreateRoot(Named("Mower", i));
         object->transform().SetPosition(mower.centre);
         engine::Color colour = MowerColor(i);
         mower.brush = object->AddComponent<engine::DecalBrush>();
         mower.brush->color = colour;
-        mower.brush->radius = 0.4f;
+        mower.brush->radius = 0.4f * scale;
         mower.counter = object->AddComponent<lawn::PixelsCounterGPU>();
         mower.counter->pixelsCounterComputeShader = engine::Ref<engine::ComputeProgram>(&program);
         mower.counter->StartDetection(area->Grass()->Texture(), colour);
@@ -217,13 +223,14 @@ struct AreaFixture {
     }
 
     // Each mower moves a step along its circle (radius 1.5 units, 40 frames a lap), carried
-    // `drift` units a frame along x, and asks for a count, as a working mower does every frame;
-    // then the engine runs the frame.
+    // `drift` units a frame along x, both times `scale`, and asks for a count, as a working
+    // mower does every frame; then the engine runs the frame.
     void Frame(float drift = 0.0f) {
         ++frame;
         double angle = static_cast<double>(frame) * (2.0 * 3.14159265358979 / 40.0);
         engine::Vector3 step(static_cast<float>(1.5 * std::cos(angle)) + drift * static_cast<float>(frame) - 5.0f * (drift > 0.0f),
                              0.0f, static_cast<float>(1.5 * std::sin(angle)));
+        step = step * scale;
         for (Mower& mower : mowers) {
             mower.brush->transform().SetPosition(mower.centre + step);
             mower.counter->UpdateCount();
@@ -238,16 +245,17 @@ struct AreaFixture {
     }
 };
 
-// Seconds per frame of the 512 x 512 run, by mower count.
-std::map<int, double>& BaseTimes() {
-    static std::map<int, double> times;
+// Seconds per frame of the 512 x 512 run, by variant and mower count.
+std::map<std::pair<std::string, int>, double>& BaseTimes() {
+    static std::map<std::pair<std::string, int>, double> times;
     return times;
 }
 
-void Run(benchmark::State& state, float drift) {
+// `samePixels`: the brush and its path scaled by 512 / size, so every size paints as many pixels.
+void Run(benchmark::State& state, float drift, bool samePixels) {
     int mowers = static_cast<int>(state.range(0));
     int pixels = static_cast<int>(state.range(1));
-    AreaFixture fixture(pixels, mowers);
+    AreaFixture fixture(pixels, mowers, samePixels ? 512.0f / static_cast<float>(pixels) : 1.0f);
     auto start = Clock::now();
     for (auto _ : state) fixture.Frame(drift);
     double perFrame = std::chrono::duration<double>(Clock::now() - start).count() / static_cast<double>(state.iterations());
@@ -260,16 +268,20 @@ void Run(benchmark::State& state, float drift) {
     for (const auto& block : fixture.area->Blocks) cut += block->GrassCompletion();
     if (!counted || cut <= 0.0f || fixture.AnyBlockPaid()) state.SkipWithError("the frames did no grass work");
 
-    int key = mowers * (drift > 0.0f ? -1 : 1);
+    std::pair<std::string, int> key(Named(drift > 0.0f ? "cutting" : "circling", samePixels), mowers);
     if (pixels == 512) BaseTimes()[key] = perFrame;
     if (auto found = BaseTimes().find(key); found != BaseTimes().end()) state.counters["vs_512"] = perFrame / found->second;
     state.counters["Mpx"] = static_cast<double>(pixels) * pixels / 1e6;
 }
 
-void BM_GrassFrame(benchmark::State& state) { Run(state, 0.0f); }
+void BM_GrassFrame(benchmark::State& state) { Run(state, 0.0f, false); }
 
 // 200 frames carry a mower 10 units on, from 5 units before its block's middle to 5 after.
-void BM_GrassFrameCutting(benchmark::State& state) { Run(state, 0.05f); }
+void BM_GrassFrameCutting(benchmark::State& state) { Run(state, 0.05f, false); }
+
+void BM_GrassFrameSamePixels(benchmark::State& state) { Run(state, 0.0f, true); }
+
+void BM_GrassFrameCuttingSamePixels(benchmark::State& state) { Run(state, 0.05f, true); }
 
 BENCHMARK(BM_GrassFrame)
     ->ArgNames({"mowers", "size"})
@@ -277,6 +289,17 @@ BENCHMARK(BM_GrassFrame)
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_GrassFrameCutting)
+    ->ArgNames({"mowers", "size"})
+    ->ArgsProduct({{1, 30}, {512, 1024, 2048}})
+    ->Iterations(200)
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_GrassFrameSamePixels)
+    ->ArgNames({"mowers", "size"})
+    ->ArgsProduct({{1, 30}, {512, 1024, 2048}})
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_GrassFrameCuttingSamePixels)
     ->ArgNames({"mowers", "size"})
     ->ArgsProduct({{1, 30}, {512, 1024, 2048}})
     ->Iterations(200)

@@ -37,9 +37,9 @@ AREAS = [
         "blocks": [
             (1, 1, ANY, [(2, 2), (9, 2), (9, 9), (2, 9)], None),
             (2, 1, ANY, [(10.5, 2), (16, 2), (16, 8.5), (10.5, 9)], None),
-            (3, 1, ANY, [(17.5, 2), (24, 2), (24, 9), (20, 9.5), (17.5, 8)], None),
-            (4, 1, ANY, [(2, 10.5), (9, 10.5), (9, 24), (2, 24)], None),
-            (5, 1, ANY, [(17.5, 10.5), (24, 10.5), (24, 24), (17.5, 24)], None),
+            (3, 2, ANY, [(17.5, 2), (24, 2), (24, 9), (20, 9.5), (17.5, 8)], None),
+            (4, 2, ANY, [(2, 10.5), (9, 10.5), (9, 24), (2, 24)], None),
+            (5, 3, ANY, [(17.5, 10.5), (24, 10.5), (24, 24), (17.5, 24)], None),
             (6, 1, ANY, [(10.5, 18), (16, 18), (16, 24), (10.5, 24)], None),
         ],
         "kiosks": [(10, 10), (16.5, 17)],
@@ -48,11 +48,11 @@ AREAS = [
         "id": 2, "name": "Old Town", "origin": (AREA_SIZE, 0.0),
         "defaultReward": [(BILLS, 4)], "areaReward": [(BILLS, 1500), (GEMS, 10)],
         "blocks": [
-            (1, 1, ANY, [(2, 2), (11, 2), (11, 8), (2, 8)], None),
-            (2, 2, ANY, [(12.5, 2), (24, 2), (24, 8), (12.5, 8)], None),
-            (3, 1, ANY, [(2, 9.5), (8, 9.5), (8, 24), (2, 24)], None),
-            (4, 2, ANY, [(17, 9.5), (24, 9.5), (24, 24), (17, 24)], None),
-            (5, 1, ANY, [(9.5, 17.5), (15.5, 17.5), (12.5, 24)], None),
+            (1, 4, ANY, [(2, 2), (11, 2), (11, 8), (2, 8)], None),
+            (2, 5, ANY, [(12.5, 2), (24, 2), (24, 8), (12.5, 8)], None),
+            (3, 4, ANY, [(2, 9.5), (8, 9.5), (8, 24), (2, 24)], None),
+            (4, 6, ONLY, [(17, 9.5), (24, 9.5), (24, 24), (17, 24)], [(BILLS, 8)]),
+            (5, 5, ANY, [(9.5, 17.5), (15.5, 17.5), (12.5, 24)], None),
         ],
         "kiosks": [(9, 9), (16, 16.5)],
     },
@@ -83,20 +83,32 @@ AREAS = [
     },
 ]
 # The worker offices, in the order their save entries are created (the first office of an area
-# is the one its purchase unlocks): (building id, area id, area-local x/z of the office's centre,
-# area-local x/z of its spawn point, character id, income and price scale).
+# is the one its purchase unlocks; the others open through their global upgrades): (building id,
+# area id, area-local x/z of the office's centre, area-local x/z of its spawn point, character
+# id, price and income scale). Area1's offices produce tiers 1-3 and its blocks take those tiers,
+# Area2's tiers 4-6, so every worker finds grass in its own area.
+#
+# Areas 3 and 4 have no office: no global upgrade id can buy them. Each unlocks when the area
+# before it is cleared and stays unlocked, the end of the city for now.
 SMALL_LAWN_MOWER, BASKET_LAWN_MOWER, CART_LAWN_MOWER, RIDING_LAWN_MOWER = 1, 2, 3, 4
 CART_LAWN_MOWER_2, BASKET_LAWN_MOWER_2 = 6, 7
 OFFICES = [
-    (1, 1, (11.75, 13.0), (11.75, 15.5), SMALL_LAWN_MOWER, 1),
-    (2, 1, (14.75, 13.0), (14.75, 15.5), BASKET_LAWN_MOWER, 2),
-    (3, 2, (12.5, 12.0), (12.5, 14.5), CART_LAWN_MOWER, 4),
-    (4, 3, (11.0, 10.5), (11.0, 13.0), RIDING_LAWN_MOWER, 10),
-    (5, 3, (15.0, 10.5), (15.0, 13.0), CART_LAWN_MOWER_2, 20),
-    (6, 4, (13.0, 12.5), (13.0, 15.0), BASKET_LAWN_MOWER_2, 50),
+    (1, 1, (11.0, 13.0), (11.0, 15.5), SMALL_LAWN_MOWER, 1),
+    (2, 1, (13.25, 13.0), (13.25, 15.5), BASKET_LAWN_MOWER, 3),
+    (3, 1, (15.5, 13.0), (15.5, 15.5), CART_LAWN_MOWER, 8),
+    (4, 2, (10.25, 11.5), (10.25, 14.0), RIDING_LAWN_MOWER, 25),
+    (5, 2, (12.5, 11.5), (12.5, 14.0), CART_LAWN_MOWER_2, 60),
+    (6, 2, (14.75, 11.5), (14.75, 14.0), BASKET_LAWN_MOWER_2, 150),
 ]
+# Office levels: the price of the next level and the income per reward step, both exponential
+# in the level and multiplied by the office's scale. Reaching a band's last level brings one more
+# worker (money rewards need the fly-to-counter particles, which are not built yet).
+LEVEL_PRICE, LEVEL_PRICE_GROWTH = 15, 1.3
+LEVEL_INCOME, LEVEL_INCOME_GROWTH = 3, 1.12
+BANDS = [5, 10, 15, 25]
+MAX_LEVEL = BANDS[-1]
 OFFICE_SIZE = (1.8, 1.6, 1.8)
-REWARD_CHARACTER, REWARD_PRICE = 1, 0
+REWARD_CHARACTER = 1
 EXPONENTIAL_FORMULA = 4
 
 # Area-local position of each booster point; the speed-up booster stands at the first.
@@ -306,15 +318,14 @@ def office_object(office):
 
 def office_config(office):
     building, _, _, _, character, scale = office
-    bills = lambda amount: price([(BILLS, amount * scale)])
-    groups = [{"ToLevel": 5, "Rewards": [{"Type": REWARD_CHARACTER}]},
-              {"ToLevel": 10, "Rewards": [{"Type": REWARD_PRICE, "Price": bills(250)}]},
-              {"ToLevel": 25, "Rewards": [{"Type": REWARD_PRICE, "Price": bills(2500)}]}]
-    rule = lambda start, multiplier: {"rules": [{"Type": EXPONENTIAL_FORMULA, "ValueMin": bills(start),
-                                                  "Multiplier": multiplier, "LevelOffset": 1.0, "ToLevel": 25}],
-                                       "MaxLevel": 25}
+    groups = [{"ToLevel": level, "Rewards": [{"Type": REWARD_CHARACTER}]} for level in BANDS]
+    rule = lambda start, multiplier: {"rules": [{"Type": EXPONENTIAL_FORMULA,
+                                                  "ValueMin": price([(BILLS, start * scale)]),
+                                                  "Multiplier": multiplier, "LevelOffset": 1.0, "ToLevel": MAX_LEVEL}],
+                                       "MaxLevel": MAX_LEVEL}
     return {"BuildingId": building, "BuildingName": "Mowers Office %d" % building, "UpgradesGroups": groups,
-            "Price": rule(20, 1.3), "Income": rule(3, 1.12), "CharacterIds": [character]}
+            "Price": rule(LEVEL_PRICE, LEVEL_PRICE_GROWTH), "Income": rule(LEVEL_INCOME, LEVEL_INCOME_GROWTH),
+            "CharacterIds": [character]}
 
 
 def area_object(area):

@@ -8,6 +8,7 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/SceneBuilder.h"
+#include "engine/audio/AudioAssets.h"
 #include "engine/core/Errors.h"
 #include "engine/random/Random.h"
 #include "engine/scene/Engine.h"
@@ -55,7 +56,9 @@ struct GameHost::Run {
           content(options.contentDirectory),
           gameEngine(std::make_unique<engine::Engine>()),
           loader(content),
-          assets(loader) {}
+          assets(loader) {
+        engine::RegisterAudioAssetLoaders(loader);
+    }
     ~Run() { gameEngine.reset(); }
 
     engine::Database database;

@@ -10,6 +10,7 @@
 
 #include "app/runner/GameHost.h"
 #include "app/window/GameWindow.h"
+#include "app/window/SdlAudioBackEnd.h"
 #include "app/window/SdlInputDevice.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -93,6 +94,8 @@ WindowRun RunWindow(GameHost& host, const WindowOptions& options) {
         engine::FrameRenderer renderer(options.fontFile);
         auto device = std::make_shared<SdlInputDevice>();
         engine::Input::SetDevice(device);
+        // Sound while the window runs, when there is a device; silent otherwise.
+        SdlAudioOutput audio;
 
         Uint64 last = SDL_GetPerformanceCounter();
         bool closing = false;

@@ -20,6 +20,7 @@ AsyncGPUReadbackRequest AsyncGPUReadback::Enqueue(std::string what, std::functio
             state->hasError = true;
             state->bytes.clear();
             state->rows.clear();
+            state->spans.clear();
         }
         queue.Complete([state, callback = std::move(callback)] {
             state->done = true;
@@ -42,12 +43,12 @@ AsyncGPUReadbackRequest AsyncGPUReadback::RequestChangedRows(Texture* texture, s
         state.width = t->width();
         state.height = t->height();
         state.version = t->version();
-        for (int y = 0; y < t->height(); ++y) {
-            if (t->RowVersion(y) <= sinceVersion) continue;
-            if (!state.rows.empty() && state.rows.back().y + state.rows.back().count == y)
+        for (const RowSpan& span : t->ChangedSpansSince(sinceVersion)) {
+            if (!state.rows.empty() && state.rows.back().y + state.rows.back().count > span.y) continue;
+            if (!state.rows.empty() && state.rows.back().y + state.rows.back().count == span.y)
                 ++state.rows.back().count;
             else
-                state.rows.push_back({y, 1});
+                state.rows.push_back({span.y, 1});
         }
         auto pixels = t->GetPixels32();
         std::size_t rowBytes = static_cast<std::size_t>(t->width()) * sizeof(pixels[0]);
@@ -63,6 +64,32 @@ AsyncGPUReadbackRequest AsyncGPUReadback::RequestChangedRows(Texture* texture, s
         return true;
     };
     return Enqueue("texture read-back", std::move(capture), std::move(callback));
+}
+
+AsyncGPUReadbackRequest AsyncGPUReadback::RequestChangedSpans(Texture* texture, std::uint64_t sinceVersion,
+                                                              Callback callback) {
+    Ref<Texture> source(texture);
+    auto capture = [source, sinceVersion](State& state) {
+        const Texture* t = source.Get();
+        if (!t || !t->IsCreated()) return false;
+        state.width = t->width();
+        state.height = t->height();
+        state.version = t->version();
+        state.spans = t->ChangedSpansSince(sinceVersion);
+        auto pixels = t->GetPixels32();
+        std::size_t total = 0;
+        for (const RowSpan& span : state.spans) total += static_cast<std::size_t>(span.x1 - span.x0);
+        state.bytes.resize(total * sizeof(Color32));
+        std::uint8_t* out = state.bytes.data();
+        for (const RowSpan& span : state.spans) {
+            std::size_t bytes = static_cast<std::size_t>(span.x1 - span.x0) * sizeof(Color32);
+            std::size_t first = static_cast<std::size_t>(span.y) * static_cast<std::size_t>(t->width()) + static_cast<std::size_t>(span.x0);
+            std::memcpy(out, pixels.data() + first, bytes);
+            out += bytes;
+        }
+        return true;
+    };
+    return Enqueue("texture span read-back", std::move(capture), std::move(callback));
 }
 
 AsyncGPUReadbackRequest AsyncGPUReadback::Request(ComputeBuffer* buffer, Callback callback) {

@@ -7,9 +7,11 @@
 // A request fails (hasError, no data) when the texture or buffer is gone or released when the
 // snapshot is due.
 //
-// A texture read-back can be limited to the rows written after a texture version the reader
-// already holds (RequestChangedRows): the data is then those rows back to back, and `rows` says
-// which they are. It never holds more than the whole texture.
+// A texture read-back can be limited to what was written after a texture version the reader
+// already holds: RequestChangedRows brings whole rows back to back, and `rows` says which they
+// are; RequestChangedSpans brings only the written spans (Texture::ChangedSpansSince) back to
+// back, and `spans` says which they are, so its cost follows the painted pixels, not the
+// texture's width. Neither ever holds more than the whole texture.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "engine/core/Errors.h"
+#include "engine/render/RowSpanJournal.h"
 
 namespace engine {
 
@@ -50,6 +53,10 @@ public:
     std::span<const RowRange> rows() const {
         return state_ ? std::span<const RowRange>(state_->rows) : std::span<const RowRange>();
     }
+    // A span read-back: the spans the data holds, by row then column, disjoint.
+    std::span<const RowSpan> spans() const {
+        return state_ ? std::span<const RowSpan>(state_->spans) : std::span<const RowSpan>();
+    }
 
     // The data as elements of T: InvalidOperationError before done or with an error,
     // InvalidCastError when sizeof(T) does not divide its size.
@@ -70,6 +77,7 @@ private:
         int height = 0;
         std::uint64_t version = 0;
         std::vector<RowRange> rows;
+        std::vector<RowSpan> spans;
         std::vector<std::uint8_t> bytes;
     };
     explicit AsyncGPUReadbackRequest(std::shared_ptr<State> state) : state_(std::move(state)) {}
@@ -87,6 +95,9 @@ public:
     // Only the rows whose Texture::RowVersion is above `sinceVersion` (0: every row).
     static AsyncGPUReadbackRequest RequestChangedRows(Texture* texture, std::uint64_t sinceVersion,
                                                       Callback callback = {});
+    // Only the spans written after `sinceVersion` (0: every row, whole).
+    static AsyncGPUReadbackRequest RequestChangedSpans(Texture* texture, std::uint64_t sinceVersion,
+                                                       Callback callback = {});
 
 private:
     using State = AsyncGPUReadbackRequest::State;

@@ -28,6 +28,8 @@ Texture::~Texture() = default;
 void Texture::Allocate() {
     pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), Color32());
     rowVersions_.assign(static_cast<std::size_t>(height_), 0);
+    // Room for several frames of strokes across every row before readers fall back to rows.
+    journal_ = RowSpanJournal(8 * static_cast<std::size_t>(height_));
     created_ = true;
     ChangedAll();
     if (keepHistogram_) histogram_.Rebuild(pixels_);
@@ -60,16 +62,34 @@ void Texture::Changed() {
 void Texture::ChangedAll() {
     Changed();
     allRowsVersion_ = version_;
+    journal_.Forget(version_);
 }
 
-void Texture::ChangedRow(int y) {
+void Texture::ChangedSpan(int y, int x0, int x1) {
     Changed();
     rowVersions_[static_cast<std::size_t>(y)] = version_;
+    journal_.Record(version_, {y, x0, x1});
 }
 
 std::uint64_t Texture::RowVersion(int y) const {
     if (y < 0 || y >= height_) throw ArgumentOutOfRangeError("y", std::to_string(y));
     return std::max(rowVersions_[static_cast<std::size_t>(y)], allRowsVersion_);
+}
+
+std::vector<RowSpan> Texture::ChangedSpansSince(std::uint64_t sinceVersion) const {
+    std::vector<RowSpan> spans;
+    if (sinceVersion >= version_) return spans;
+    if (sinceVersion < allRowsVersion_) {
+        spans.reserve(static_cast<std::size_t>(height_));
+        for (int y = 0; y < height_; ++y) spans.push_back({y, 0, width_});
+    } else if (journal_.Covers(sinceVersion)) {
+        for (const RowSpanJournal::Entry& entry : journal_.Since(sinceVersion)) spans.push_back(entry.span);
+        MergeRowSpans(spans);
+    } else {
+        for (int y = 0; y < height_; ++y)
+            if (rowVersions_[static_cast<std::size_t>(y)] > sinceVersion) spans.push_back({y, 0, width_});
+    }
+    return spans;
 }
 
 std::size_t Texture::Index(int x, int y) const {
@@ -95,7 +115,7 @@ void Texture::SetPixel(int x, int y, Color32 color) {
         histogram_.Add(color, 1);
     }
     pixel = color;
-    ChangedRow(y);
+    ChangedSpan(y, x, x + 1);
 }
 
 void Texture::SetPixels32(std::span<const Color32> pixels) {
@@ -156,7 +176,7 @@ void Texture::FillSpan(int y, int x0, int x1, Color32 color) {
         }
         histogram_.Add(color, painted);
     }
-    ChangedRow(y);
+    ChangedSpan(y, x0, x1);
 }
 
 void Texture::KeepHistogram(bool keep) {

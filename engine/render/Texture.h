@@ -2,7 +2,8 @@
 // An RGBA8 pixel buffer of width x height; pixel (x, y) is element x + width * y, row 0 first.
 // Every write call bumps `version`, so readers (read-backs, batched counts, renderers) can tell
 // whether anything changed since they last looked; each row also keeps the version of the last
-// write that touched it, so they can tell which rows.
+// write that touched it, and a journal of the recent writes keeps their spans, so they can tell
+// which rows and which columns.
 //
 // A texture can keep a live colour histogram (KeepHistogram): every write updates it, so
 // CountPixels answers in O(colours) without a scan. Without one, the first count after a change
@@ -14,6 +15,7 @@
 #include "engine/math/Color.h"
 #include "engine/object/Object.h"
 #include "engine/render/ColorHistogram.h"
+#include "engine/render/RowSpanJournal.h"
 
 namespace engine {
 
@@ -33,6 +35,10 @@ public:
     // The version of the last write that touched row y; whole-texture writes (fill, upload,
     // create, release) touch every row. ArgumentOutOfRangeError outside the texture.
     std::uint64_t RowVersion(int y) const;
+    // What was written after `sinceVersion`, by row then column, spans that overlap or touch
+    // joined. Where the spans are no longer known (a whole-texture write since, or more writes
+    // than the journal keeps), each row written since is listed whole.
+    std::vector<RowSpan> ChangedSpansSince(std::uint64_t sinceVersion) const;
     // False for a render texture that was released; its pixels are gone until it is created again.
     bool IsCreated() const { return created_; }
 
@@ -72,7 +78,7 @@ private:
     void EnsureCreated();
     void Changed();
     void ChangedAll();
-    void ChangedRow(int y);
+    void ChangedSpan(int y, int x0, int x1);
     std::size_t Index(int x, int y) const;
 
     int width_ = 0;
@@ -81,6 +87,7 @@ private:
     std::uint64_t version_ = 0;
     std::vector<std::uint64_t> rowVersions_;
     std::uint64_t allRowsVersion_ = 0;
+    RowSpanJournal journal_;
     bool created_ = false;
     bool keepHistogram_ = false;
     mutable ColorHistogram histogram_;

@@ -60,4 +60,12 @@ void CharactersFactoryConfig::VisitFields(engine::FieldVisitor& visitor) {
     visitor.Field("CharacterIds", CharacterIds);
 }
 
+void CharactersFactoryConfig::OnAfterDeserialize() const {
+    const std::string office = "CharactersFactoryConfig '" + BuildingName + "' (" + engine::ToString(BuildingId) + ")";
+    if (UpgradesGroups.empty())
+        throw engine::ArgumentOutOfRangeError("UpgradesGroups", "0", office + ": UpgradesGroups must hold at least one group.");
+    if (CharacterIds.empty())
+        throw engine::ArgumentOutOfRangeError("CharacterIds", "0", office + ": CharacterIds must hold at least one worker kind.");
+}
+
 }  // namespace lawn

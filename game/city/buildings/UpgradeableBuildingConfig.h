@@ -67,6 +67,10 @@ public:
     std::vector<CharacterId> CharacterIds;
 
     void VisitFields(engine::FieldVisitor& visitor) override;
+    // Run when the config is read: the first upgrade group, the first worker kind and a drawn
+    // kind are taken without a test, so a config without groups or kinds is rejected here
+    // (ArgumentOutOfRangeError naming the office).
+    void OnAfterDeserialize() const;
 };
 
 }  // namespace lawn

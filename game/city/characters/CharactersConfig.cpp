@@ -18,6 +18,20 @@ void CharactersConfig::VisitFields(engine::FieldVisitor& visitor) {
     visitor.Field("WorkerIcon", WorkerIcon);
 }
 
+void CharactersConfig::OnAfterDeserialize() {
+    ConfigsContainerDictionary::OnAfterDeserialize();
+    const std::string count = std::to_string(LawnOwnersConfigs.size());
+    if (LawnOwnersConfigs.size() < 2)
+        throw engine::ArgumentOutOfRangeError("LawnOwnersConfigs", count,
+                                              "CharactersConfig '" + name + "': LawnOwnersConfigs needs at least 2 entries, got " +
+                                                  count + ".");
+    for (std::size_t i = 0; i < LawnOwnersConfigs.size(); ++i)
+        if (LawnOwnersConfigs[i] == nullptr)
+            throw engine::ArgumentOutOfRangeError("LawnOwnersConfigs", count,
+                                                  "CharactersConfig '" + name + "': LawnOwnersConfigs entry " +
+                                                      std::to_string(i) + " is empty.");
+}
+
 LawnOwnerConfig* CharactersConfig::GetRandomLawnOwnerConfig() const {
     const int count = static_cast<int>(LawnOwnersConfigs.size());
     const int index = engine::Random::Range(1, count);

@@ -19,6 +19,10 @@ class CharactersConfig : public ConfigsContainerDictionary<CharacterConfig*, Cha
 public:
     static void DescribeType(engine::TypeBuilder<CharactersConfig>& type);
     void VisitFields(engine::FieldVisitor& visitor) override;
+    // Rejects a LawnOwnersConfigs list of fewer than two entries (the first is kept for one
+    // block, the others are drawn from) or with an empty entry, with an ArgumentOutOfRangeError
+    // that names the config.
+    void OnAfterDeserialize() override;
 
     using ConfigsContainerDictionary::GetConfig;
 
@@ -36,7 +40,7 @@ public:
     }
 
     // Any owner config but the first, which is kept for the first block: the list needs at least
-    // two entries (ArgumentOutOfRangeError otherwise).
+    // two entries (ArgumentOutOfRangeError otherwise; a loaded config always has them).
     LawnOwnerConfig* GetRandomLawnOwnerConfig() const;
 
     std::vector<LawnOwnerConfig*> LawnOwnersConfigs;

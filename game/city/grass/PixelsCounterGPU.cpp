@@ -78,8 +78,13 @@ void PixelsCounterGPU::OnCountReadback(const engine::AsyncGPUReadbackRequest& re
     std::span<const std::uint32_t> data = request.GetData<std::uint32_t>();
     if (data.empty()) return;
     int count = ToCount(data[0]);
-    long long increase = static_cast<long long>(count) - previousPixelsCount;
-    newPixelsCount = static_cast<int>(std::clamp<long long>(increase, 0, std::numeric_limits<int>::max()));
+    if (hasBaseline) {
+        long long increase = static_cast<long long>(count) - previousPixelsCount;
+        newPixelsCount = static_cast<int>(std::clamp<long long>(increase, 0, std::numeric_limits<int>::max()));
+    } else {
+        hasBaseline = true;
+        newPixelsCount = 0;
+    }
     previousPixelsCount = count;
     currentPixelsCount = count;
     onPixelsCountUpdated.Invoke();

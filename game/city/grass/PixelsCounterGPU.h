@@ -4,6 +4,9 @@
 // later frame. At most one count is in flight; the increase over the previous count is what
 // the mower is paid for.
 //
+// The first count a counter makes in a run only sets its baseline: the texture may come back from
+// the save already holding this colour's strokes of earlier runs, which were paid for then.
+//
 // The kernel answers from the texture's colour histogram (the paintable texture keeps one live),
 // so a count costs the same however large the lawn is.
 #include <array>
@@ -74,6 +77,8 @@ private:
     int kernelHandle = -1;
     std::array<std::uint32_t, 1> resultData{};
     bool isRequested = false;
+    // Set by the first count that lands in this run.
+    bool hasBaseline = false;
     int previousPixelsCount = 0;
     int currentPixelsCount = 0;
     int newPixelsCount = 0;

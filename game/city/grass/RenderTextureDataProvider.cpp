@@ -1,7 +1,6 @@
 #include "game/city/grass/RenderTextureDataProvider.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "engine/core/Errors.h"
@@ -27,6 +26,8 @@ void RenderTextureDataProvider::Initialize(engine::RenderTexture* texture) {
     pixels.assign(static_cast<std::size_t>(texture->width()) * static_cast<std::size_t>(texture->height()),
                   engine::Color32{});
     rowVersions.assign(static_cast<std::size_t>(texture->height()), 0);
+    // Room for several frames of strokes across every row before the blocks fall back to rows.
+    changes = engine::RowSpanJournal(8 * static_cast<std::size_t>(texture->height()));
     ++generation;
     ChangedAll();
     isInitialized = true;
@@ -41,7 +42,15 @@ void RenderTextureDataProvider::Clear() {
 void RenderTextureDataProvider::ChangedAll() {
     ++version;
     std::fill(rowVersions.begin(), rowVersions.end(), version);
+    changes.Forget(version);
     textureVersion = 0;
+}
+
+bool RenderTextureDataProvider::TryGetChangesSince(std::uint64_t sinceVersion,
+                                                   std::span<const engine::RowSpanJournal::Entry>& found) const {
+    if (!changes.Covers(sinceVersion)) return false;
+    found = changes.Since(sinceVersion);
+    return true;
 }
 
 engine::Color RenderTextureDataProvider::GetPixelColor(engine::Vector2Int pixel) const {
@@ -75,7 +84,7 @@ void RenderTextureDataProvider::StartReadback() {
     if (!texture) return;
     engine::Ref<RenderTextureDataProvider> self(this);
     std::uint64_t requested = generation;
-    textureReadbackRequest = engine::AsyncGPUReadback::RequestChangedRows(
+    textureReadbackRequest = engine::AsyncGPUReadback::RequestChangedSpans(
         texture, textureVersion, [self, requested](const engine::AsyncGPUReadbackRequest& request) {
             if (RenderTextureDataProvider* provider = self.Get()) provider->OnReadbackComplete(request, requested);
         });
@@ -90,33 +99,38 @@ void RenderTextureDataProvider::OnReadbackComplete(const engine::AsyncGPUReadbac
         return;
     }
     if (!renderTexture) return;
-    if (CopyRows(request, version + 1)) ++version;
+    if (CopySpans(request, version + 1)) ++version;
     onPixelsUpdated.Invoke();
     isReady = true;
 }
 
-bool RenderTextureDataProvider::CopyRows(const engine::AsyncGPUReadbackRequest& request, std::uint64_t newVersion) {
+bool RenderTextureDataProvider::CopySpans(const engine::AsyncGPUReadbackRequest& request, std::uint64_t newVersion) {
     std::span<const engine::Color32> data = request.GetData<engine::Color32>();
     std::size_t width = static_cast<std::size_t>(request.width());
-    if (width != static_cast<std::size_t>(pixelsWidth) || width * static_cast<std::size_t>(request.height()) != pixels.size()) {
+    std::size_t height = static_cast<std::size_t>(request.height());
+    if (width != static_cast<std::size_t>(pixelsWidth) || width * height != pixels.size()) {
         // A texture of another shape than the copy: as much of a whole read-back as fits, from
         // the start; a partial one is of no use, and the next read-back brings every row.
-        auto rows = request.rows();
-        if (rows.size() == 1 && rows[0].y == 0 && rows[0].count == request.height())
-            std::copy_n(data.begin(), std::min(data.size(), pixels.size()), pixels.begin());
+        if (data.size() == width * height) std::copy_n(data.begin(), std::min(data.size(), pixels.size()), pixels.begin());
         ChangedAll();
         return false;
     }
     bool changed = false;
     const engine::Color32* from = data.data();
-    for (const auto& range : request.rows()) {
-        for (int y = range.y; y < range.y + range.count; ++y, from += width) {
-            engine::Color32* to = pixels.data() + static_cast<std::size_t>(y) * width;
-            if (std::memcmp(to, from, width * sizeof(engine::Color32)) == 0) continue;
-            std::memcpy(to, from, width * sizeof(engine::Color32));
-            rowVersions[static_cast<std::size_t>(y)] = newVersion;
+    for (const engine::RowSpan& span : request.spans()) {
+        std::size_t count = static_cast<std::size_t>(span.x1 - span.x0);
+        engine::Color32* to = pixels.data() + static_cast<std::size_t>(span.y) * width + static_cast<std::size_t>(span.x0);
+        // Only the part that differs is copied and recorded, so recounts see just that.
+        std::size_t first = 0, last = count;
+        while (first < count && to[first] == from[first]) ++first;
+        if (first < count) {
+            while (to[last - 1] == from[last - 1]) --last;
+            std::copy(from + first, from + last, to + first);
+            rowVersions[static_cast<std::size_t>(span.y)] = newVersion;
+            changes.Record(newVersion, {span.y, span.x0 + static_cast<int>(first), span.x0 + static_cast<int>(last)});
             changed = true;
         }
+        from += count;
     }
     textureVersion = request.version();
     return changed;

@@ -5,10 +5,10 @@
 // Clearing the copy (the grass grew back) starts a new generation: a read-back requested before
 // it still holds the old mowed pixels, so it is dropped when it lands.
 //
-// A read-back brings only the texture rows written since the one before it (the copy already
+// A read-back brings only the texture spans written since the one before it (the copy already
 // holds the rest), so its cost follows the painted area, not the texture. The copy keeps a
-// version and, per row, the version that last changed the row, so readers recount only rows
-// that changed since they last looked.
+// version, per row the version that last changed the row, and a journal of the spans each
+// read-back changed, so readers recount only the pixels that changed since they last looked.
 #include <cstdint>
 #include <vector>
 
@@ -19,6 +19,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/RowSpanJournal.h"
 #include "engine/types/TypeRegistry.h"
 
 namespace lawn {
@@ -56,6 +57,11 @@ public:
         return y >= 0 && static_cast<std::size_t>(y) < rowVersions.size() &&
                rowVersions[static_cast<std::size_t>(y)] > sinceVersion;
     }
+    // The spans of the copy changed after `sinceVersion`, oldest first, each narrowed to the
+    // pixels that differed (a pixel may be listed again by a later version). False when they
+    // are no longer all known (the copy was cleared or re-initialised since, or more changed
+    // than the journal keeps): then RowChangedSince still tells which rows.
+    bool TryGetChangesSince(std::uint64_t sinceVersion, std::span<const engine::RowSpanJournal::Entry>& changes) const;
     // The copy's width in pixels (row y starts at element y * Width()).
     int Width() const { return pixelsWidth; }
 
@@ -67,9 +73,9 @@ protected:
 private:
     void StartReadback();
     void OnReadbackComplete(const engine::AsyncGPUReadbackRequest& request, std::uint64_t requestGeneration);
-    // Copies the rows the read-back brought, marking those that differed with `newVersion`;
+    // Copies the spans the read-back brought, marking those that differed with `newVersion`;
     // true when any did.
-    bool CopyRows(const engine::AsyncGPUReadbackRequest& request, std::uint64_t newVersion);
+    bool CopySpans(const engine::AsyncGPUReadbackRequest& request, std::uint64_t newVersion);
     // The whole copy changed: the next read-back brings every row again.
     void ChangedAll();
 
@@ -85,6 +91,7 @@ private:
     std::uint64_t generation = 0;
     std::uint64_t version = 0;
     std::vector<std::uint64_t> rowVersions;
+    engine::RowSpanJournal changes;
     // The texture version the copy holds; 0 when the copy holds something else.
     std::uint64_t textureVersion = 0;
 };

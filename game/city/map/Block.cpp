@@ -111,9 +111,16 @@ void Block::UpdateCurrentGrassPixels() {
     bool sameCopy = countedReader.Get() == reader && countedWidth == width && reader->Width() == width;
     if (sameCopy && countedVersion == reader->Version()) return;
     std::span<const engine::Color32> pixels = reader->Pixels();
-    for (int row = 0; row < maskRows.Height(); ++row) {
-        int y = maskRows.MinY() + row;
-        if (!sameCopy || reader->RowChangedSince(y, countedVersion)) RecountRow(pixels, width, y);
+    std::span<const engine::RowSpanJournal::Entry> changes;
+    if (sameCopy && reader->TryGetChangesSince(countedVersion, changes)) {
+        for (const engine::RowSpanJournal::Entry& change : changes)
+            RecountSpan(pixels, width, change.span.y, change.span.x0, change.span.x1);
+    } else {
+        for (int row = 0; row < maskRows.Height(); ++row) {
+            int y = maskRows.MinY() + row;
+            if (!sameCopy || reader->RowChangedSince(y, countedVersion))
+                RecountSpan(pixels, width, y, maskRows.MinX(), maskRows.MinX() + maskRows.Width());
+        }
     }
     countedReader = engine::Ref<RenderTextureDataProvider>(reader);
     countedVersion = reader->Version();
@@ -121,14 +128,16 @@ void Block::UpdateCurrentGrassPixels() {
 }
 
 // Mask pixels beyond the copy (it may not be allocated yet) read as cut.
-void Block::RecountRow(std::span<const engine::Color32> pixels, int width, int y) {
+void Block::RecountSpan(std::span<const engine::Color32> pixels, int width, int y, int x0, int x1) {
     std::int64_t rowStart = static_cast<std::int64_t>(width) * y;
     auto size = static_cast<std::int64_t>(pixels.size());
-    for (BlockMask::Run run : maskRows.RunsOfRow(y))
-        currentGrassPixels.AssignRun(y, run.x0, run.x1, [&](int x) {
+    for (BlockMask::Run run : maskRows.RunsOfRow(y)) {
+        if (run.x0 >= x1) break;
+        currentGrassPixels.AssignRun(y, std::max(run.x0, x0), std::min(run.x1, x1), [&](int x) {
             std::int64_t index = rowStart + x;
             return index >= 0 && index < size && pixels[static_cast<std::size_t>(index)] == kUncut;
         });
+    }
 }
 
 void Block::UpdateCurrentGrassPixelsInBlock() {

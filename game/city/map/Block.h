@@ -57,7 +57,7 @@ public:
     // The area's per-frame step: pays a finished block, else recounts while mowers are on it.
     void UpdateCurrentGrassPixelsInBlock();
     // Brings the uncut set up to date with the reader's copy: nothing to do when the copy has
-    // not changed since the last recount, else only the rows that changed.
+    // not changed since the last recount, else only the spans that changed.
     void UpdateCurrentGrassPixels();
     void GetCompletionReward();
 
@@ -90,7 +90,8 @@ private:
                    ICurrencyManager* currencyManager, IConfigsProvider* configsProvider,
                    LawnMowersDataProvider* lawnMowersDataProvider);
     void BuildMask();
-    void RecountRow(std::span<const engine::Color32> pixels, int width, int y);
+    // Mask pixels [x0, x1) of row y.
+    void RecountSpan(std::span<const engine::Color32> pixels, int width, int y, int x0, int x1);
 
     engine::Color splashInitialColor;
     IEffectsFactory* effectsFactory = nullptr;

@@ -13,6 +13,9 @@ class LawnMowerConfig : public CharacterConfig {
 public:
     static void DescribeType(engine::TypeBuilder<LawnMowerConfig>& type);
     void VisitFields(engine::FieldVisitor& visitor) override;
+    // Rejects a TargetGrassPixelsPerReward below 1 (the progress fill divides by it) with an
+    // ArgumentOutOfRangeError that names the config.
+    void OnAfterDeserialize() override;
 
     std::int32_t TargetGrassPixelsPerReward = 0;
     // Degrees: an outline point is kept only where the outline turns by more.

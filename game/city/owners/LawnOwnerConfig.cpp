@@ -1,5 +1,8 @@
 #include "game/city/owners/LawnOwnerConfig.h"
 
+#include <string>
+
+#include "engine/core/Errors.h"
 #include "engine/random/Random.h"
 #include "engine/types/FieldVisitor.h"
 #include "game/core/utils/RandomExtensions.h"
@@ -17,6 +20,13 @@ void LawnOwnerConfig::VisitFields(engine::FieldVisitor& visitor) {
     visitor.Field("SuccessVisibilityDuration", SuccessVisibilityDuration);
     visitor.Field("StartTexts", StartTexts);
     visitor.Field("SuccessTexts", SuccessTexts);
+}
+
+void LawnOwnerConfig::OnAfterDeserialize() {
+    ScriptableObject::OnAfterDeserialize();
+    if (StartTexts.empty())
+        throw engine::ArgumentOutOfRangeError("StartTexts", "0",
+                                              "LawnOwnerConfig '" + name + "': StartTexts must hold at least one line.");
 }
 
 float LawnOwnerConfig::GetRandomStartVisibilityDuration() const {

@@ -16,6 +16,9 @@ class LawnOwnerConfig : public engine::ScriptableObject, public virtual IConfig 
 public:
     static void DescribeType(engine::TypeBuilder<LawnOwnerConfig>& type);
     void VisitFields(engine::FieldVisitor& visitor) override;
+    // Rejects an empty StartTexts (the owner's first appearance draws from it) with an
+    // ArgumentOutOfRangeError that names the config.
+    void OnAfterDeserialize() override;
 
     engine::AssetReference Template;
     // Seconds between the spawn and the first appearance; 0 or less: none.

@@ -8,7 +8,10 @@ namespace lawn {
 
 void SoundEffect::DescribeType(engine::TypeBuilder<SoundEffect>& type) { type.Base<engine::Component>().Factory(); }
 
-void SoundEffect::VisitFields(engine::FieldVisitor& visitor) { visitor.Field("pitchOffset", pitchOffset); }
+void SoundEffect::VisitFields(engine::FieldVisitor& visitor) {
+    visitor.Field("sounds", sounds);
+    visitor.Field("pitchOffset", pitchOffset);
+}
 
 void SoundEffect::Initialize(ISoundManager* soundManager) {
     engine::AudioSource* source = GetComponent<engine::AudioSource>();

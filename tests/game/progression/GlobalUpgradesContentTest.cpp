@@ -2,9 +2,9 @@
 // and bought, one after another, on the real city.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -65,8 +65,6 @@ protected:
         manager->RestoreBoughtUpgrades();
     }
 
-    int AreaNumber(AreaId id) const { return mapConfig->GetAreaNumber(id); }
-
     // The area whose config lists the office; None when no area does.
     AreaId AreaOf(BuildingId office) const {
         for (const AreaConfig& area : mapConfig->Configs)
@@ -74,11 +72,11 @@ protected:
         return AreaId::None;
     }
 
-    // The stage of the game at which an upgrade is offered: the number of the area it waits
-    // for, an area that is only unlocked counting as the stage before its purchase.
-    int Stage(const GlobalUpgradeConfig& config) const {
-        const int number = AreaNumber(config.UnlocksWithArea);
-        return config.UnlockCondition == Condition::AreaUnlocked ? number - 1 : number;
+    // The office whose purchase of its area opens it (the first of the area's save entries).
+    BuildingId FirstOfficeOf(AreaId area) const {
+        const AreaConfig* config = mapConfig->GetConfig(area);
+        return config && !config->CharactersFactoriesConfigs.empty() ? config->CharactersFactoriesConfigs.front().BuildingId
+                                                                     : BuildingId::None;
     }
 
     test::TestWorld world;
@@ -91,21 +89,16 @@ protected:
     Map* map = nullptr;
 };
 
-TEST_F(GlobalUpgradesContentTest, EveryUpgradeIsOfferedOnceAtAStageOfTheMapAndCostsMoreThanTheOneBefore) {
-    ASSERT_FALSE(upgrades->Configs.empty());
+// The popup lists the cheapest first: prices rise along the list, every id but None is there once.
+TEST_F(GlobalUpgradesContentTest, EveryIdIsListedOnceWithAnIconAndPricesRiseAlongTheList) {
     std::set<GlobalUpgradeId> ids;
     std::uint64_t previousPrice = 0;
-    int previousStage = 1;
     const engine::AssetDatabase content(std::filesystem::path(LAWN_SOURCE_DIR) / "content");
     for (const GlobalUpgradeConfig* config : upgrades->Configs) {
         ASSERT_NE(config, nullptr);
         SCOPED_TRACE(engine::ToString(config->Id));
         EXPECT_NE(config->Id, GlobalUpgradeId::None);
         EXPECT_TRUE(ids.insert(config->Id).second) << "listed twice";
-        EXPECT_TRUE(config->UnlockCondition == Condition::AreaUnlocked || config->UnlockCondition == Condition::AreaBought);
-        EXPECT_GT(AreaNumber(config->UnlocksWithArea), 0);
-        EXPECT_GE(Stage(*config), previousStage) << "offered before an upgrade of an earlier area";
-        previousStage = Stage(*config);
 
         ASSERT_EQ(config->Price.Count(), 1u);
         const auto& price = *config->Price.Currencies().front();
@@ -117,59 +110,82 @@ TEST_F(GlobalUpgradesContentTest, EveryUpgradeIsOfferedOnceAtAStageOfTheMapAndCo
         ASSERT_NE(icon, nullptr) << config->Icon.AssetGUID();
         EXPECT_EQ(icon->type, "Texture");
     }
+    for (GlobalUpgradeId id : engine::EnumValues<GlobalUpgradeId>())
+        if (id != GlobalUpgradeId::None) {
+            EXPECT_TRUE(ids.contains(id)) << engine::ToString(id) << " has no config";
+        }
 }
 
-// Each area after the first is bought by one upgrade offered while it is unlocked; each office
-// that the purchase of its area does not open is opened by one upgrade of that area.
-TEST_F(GlobalUpgradesContentTest, AreasAndSecondOfficesAreBoughtFromTheAreaTheyBelongTo) {
-    std::vector<AreaId> boughtAreas;
-    std::vector<BuildingId> openedOffices;
+// What an upgrade does follows from its id: UnlockAreaN buys area N while it is unlocked;
+// UnlockOfficeN opens office N once its area is bought (every office but the one the area's
+// purchase opens); <Kind>OfficeNX<k> multiplies office N's move speed, brush size or income,
+// the second step of a kind above the first.
+TEST_F(GlobalUpgradesContentTest, EveryUpgradeDoesWhatItsIdSays) {
+    const std::regex areaUnlock("UnlockArea(\\d)"), officeUnlock("UnlockOffice(\\d)"),
+        multiplier("(MoveSpeed|BrushSize|Income)Office(\\d)X(\\d)");
+    std::set<BuildingId> opened;
+    std::map<std::pair<std::string, BuildingId>, std::map<int, double>> steps;
     for (const GlobalUpgradeConfig* config : upgrades->Configs) {
-        SCOPED_TRACE(engine::ToString(config->Id));
-        if (auto* area = dynamic_cast<const GlobalUpgradeAreaUnlockConfig*>(config)) {
-            EXPECT_EQ(area->UnlockCondition, Condition::AreaUnlocked);
-            EXPECT_EQ(area->UnlocksWithArea, area->AreaId);
-            boughtAreas.push_back(area->AreaId);
-        } else if (auto* office = dynamic_cast<const GlobalUpgradeBuildingUnlockConfig*>(config)) {
-            EXPECT_EQ(office->UnlockCondition, Condition::AreaBought);
-            EXPECT_EQ(office->UnlocksWithArea, AreaOf(office->BuildingId));
-            openedOffices.push_back(office->BuildingId);
-        }
+        const std::string name = engine::ToString(config->Id);
+        SCOPED_TRACE(name);
         EXPECT_FALSE(config->Title().empty());
         EXPECT_EQ(config->Title().find('{'), std::string::npos);
         EXPECT_EQ(config->Description().find('{'), std::string::npos);
-    }
-    EXPECT_EQ(boughtAreas, (std::vector{AreaId::Area2, AreaId::Area3, AreaId::Area4}));
-    EXPECT_EQ(openedOffices, (std::vector{BuildingId::LawnMowersOffice2, BuildingId::LawnMowersOffice5}));
-}
-
-// Every kind of multiplier is offered for every kind of target, once the target's area is bought.
-TEST_F(GlobalUpgradesContentTest, MultipliersOfEveryKindReachEveryKindOfTarget) {
-    std::map<std::string, std::set<Target>> targets;
-    for (const GlobalUpgradeConfig* config : upgrades->Configs) {
-        auto* multiplier = dynamic_cast<const GlobalUpgradeMapMultiplierConfig*>(config);
-        if (!multiplier) continue;
-        SCOPED_TRACE(engine::ToString(config->Id));
-        EXPECT_EQ(multiplier->UnlockCondition, Condition::AreaBought);
-        EXPECT_GT(multiplier->Multiplier, 1.0);
-        if (multiplier->TargetType == Target::Area) {
-            EXPECT_EQ(multiplier->UnlocksWithArea, multiplier->AreaId);
-        } else if (multiplier->TargetType == Target::Building) {
-            EXPECT_EQ(multiplier->UnlocksWithArea, AreaOf(multiplier->BuildingId));
+        std::smatch match;
+        if (std::regex_match(name, match, areaUnlock)) {
+            auto* area = dynamic_cast<const GlobalUpgradeAreaUnlockConfig*>(config);
+            ASSERT_NE(area, nullptr);
+            EXPECT_EQ(static_cast<int>(area->AreaId), std::stoi(match[1]));
+            EXPECT_EQ(area->UnlockCondition, Condition::AreaUnlocked);
+            EXPECT_EQ(area->UnlocksWithArea, area->AreaId);
+            EXPECT_NE(FirstOfficeOf(area->AreaId), BuildingId::None) << "the bought area opens no office";
+        } else if (std::regex_match(name, match, officeUnlock)) {
+            auto* office = dynamic_cast<const GlobalUpgradeBuildingUnlockConfig*>(config);
+            ASSERT_NE(office, nullptr);
+            EXPECT_EQ(static_cast<int>(office->BuildingId), std::stoi(match[1]));
+            EXPECT_EQ(office->UnlockCondition, Condition::AreaBought);
+            EXPECT_NE(AreaOf(office->BuildingId), AreaId::None);
+            EXPECT_EQ(office->UnlocksWithArea, AreaOf(office->BuildingId));
+            opened.insert(office->BuildingId);
+        } else if (std::regex_match(name, match, multiplier)) {
+            const std::string kind = match[1];
+            auto* base = dynamic_cast<const GlobalUpgradeMapMultiplierConfig*>(config);
+            ASSERT_NE(base, nullptr);
+            const bool rightClass = kind == "MoveSpeed" ? dynamic_cast<const GlobalUpgradeWorkersMoveSpeedConfig*>(config) != nullptr
+                                    : kind == "BrushSize" ? dynamic_cast<const GlobalUpgradeBrushSizeConfig*>(config) != nullptr
+                                                          : dynamic_cast<const GlobalUpgradeIncomeConfig*>(config) != nullptr;
+            EXPECT_TRUE(rightClass);
+            EXPECT_EQ(base->TargetType, Target::Building);
+            EXPECT_EQ(static_cast<int>(base->BuildingId), std::stoi(match[2]));
+            EXPECT_EQ(base->UnlockCondition, Condition::AreaBought);
+            EXPECT_NE(AreaOf(base->BuildingId), AreaId::None);
+            EXPECT_EQ(base->UnlocksWithArea, AreaOf(base->BuildingId));
+            const int step = std::stoi(match[3]);
+            if (kind == "Income") {
+                EXPECT_DOUBLE_EQ(base->Multiplier, static_cast<double>(step));
+            }
+            steps[{kind, base->BuildingId}][step] = base->Multiplier;
+        } else {
+            ADD_FAILURE() << "an id of no known kind";
         }
-        const char* kind = dynamic_cast<const GlobalUpgradeIncomeConfig*>(config)            ? "income"
-                           : dynamic_cast<const GlobalUpgradeWorkersMoveSpeedConfig*>(config) ? "speed"
-                           : dynamic_cast<const GlobalUpgradeBrushSizeConfig*>(config)        ? "brush"
-                                                                                              : "other";
-        targets[kind].insert(multiplier->TargetType);
     }
-    const std::set<Target> all{Target::All, Target::Area, Target::Building};
-    EXPECT_EQ(targets, (std::map<std::string, std::set<Target>>{{"income", all}, {"speed", all}, {"brush", all}}));
+    for (const auto& [target, multipliers] : steps) {
+        SCOPED_TRACE(target.first + " of " + engine::ToString(target.second));
+        ASSERT_EQ(multipliers.size(), 2u);
+        EXPECT_GT(multipliers.begin()->second, 1.0);
+        EXPECT_GT(multipliers.rbegin()->second, multipliers.begin()->second);
+    }
+    // Every office is opened by its area's purchase or by one upgrade, not both.
+    for (const AreaConfig& area : mapConfig->Configs)
+        for (const auto& office : area.CharactersFactoriesConfigs)
+            EXPECT_NE(opened.contains(office.BuildingId), office.BuildingId == FirstOfficeOf(area.Id))
+                << engine::ToString(office.BuildingId);
 }
 
-// Buying everything in list order, each once it is offered, opens the whole city; every office
-// ends with the largest income multiplier that reaches it.
-TEST_F(GlobalUpgradesContentTest, BuyingEveryUpgradeInOrderOpensTheWholeCity) {
+// Buying everything in list order, each once it is offered, opens the two areas an upgrade can
+// buy and all their offices; each office ends with exactly its own six multipliers attached,
+// the largest income one counting.
+TEST_F(GlobalUpgradesContentTest, BuyingEveryUpgradeInOrderOpensEveryOffice) {
     StartCity();
     for (const GlobalUpgradeConfig* config : upgrades->Configs) {
         SCOPED_TRACE(engine::ToString(config->Id));
@@ -182,22 +198,22 @@ TEST_F(GlobalUpgradesContentTest, BuyingEveryUpgradeInOrderOpensTheWholeCity) {
     std::set<BuildingId> offices;
     for (auto& area : map->Areas) {
         SCOPED_TRACE(engine::ToString(area->Id));
-        EXPECT_EQ(area->Data().CurrentState, AreaState::Bought);
+        const bool hasOffices = !area->Buildings().empty();
+        EXPECT_EQ(area->Data().CurrentState == AreaState::Bought, hasOffices);
         for (auto& building : area->Buildings()) {
             auto* office = dynamic_cast<CharactersFactory*>(building.Get());
             ASSERT_NE(office, nullptr);
+            SCOPED_TRACE(engine::ToString(office->Id));
             offices.insert(office->Id);
-            EXPECT_FALSE(office->IsLocked) << engine::ToString(office->Id);
-            double largest = 1.0;
-            for (const GlobalUpgradeConfig* config : upgrades->Configs) {
-                auto* income = dynamic_cast<const GlobalUpgradeIncomeConfig*>(config);
-                if (!income) continue;
-                const bool reaches = income->TargetType == Target::All ||
-                                     (income->TargetType == Target::Area && income->AreaId == area->Id) ||
-                                     (income->TargetType == Target::Building && income->BuildingId == office->Id);
-                if (reaches) largest = std::max(largest, income->Multiplier);
+            EXPECT_FALSE(office->IsLocked);
+            const std::string own = "Office" + std::to_string(static_cast<int>(office->Id)) + "X";
+            std::set<GlobalUpgradeId> attached;
+            for (const GlobalUpgradeConfig* config : office->GlobalUpgradeConfigs()) {
+                EXPECT_NE(engine::ToString(config->Id).find(own), std::string::npos) << engine::ToString(config->Id);
+                attached.insert(config->Id);
             }
-            EXPECT_DOUBLE_EQ(office->CurrentIncomeMultiplier(), largest) << engine::ToString(office->Id);
+            EXPECT_EQ(attached.size(), 6u);
+            EXPECT_DOUBLE_EQ(office->CurrentIncomeMultiplier(), 3.0);
         }
     }
     EXPECT_EQ(offices.size(), 6u);

@@ -3,6 +3,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string>
+#include <vector>
+
+#include "engine/core/Errors.h"
 #include "engine/types/FieldVisitor.h"
 #include "game/city/buildings/UpgradeableBuildingConfig.h"
 
@@ -76,6 +80,39 @@ TEST(UpgradeableBuildingConfigTest, ReadsAndWritesItsBandsRulesAndWorkerKinds) {
     EXPECT_EQ(copy.Price.Evaluate(4).Find(CurrencyId::Bills)->Amount(), 160u);
     EXPECT_EQ(copy.Income.Evaluate(1).Find(CurrencyId::Bills)->Amount(), 2u);
     EXPECT_EQ(copy.CharacterIds, config.CharacterIds);
+}
+
+// The first band and the first worker kind are taken without a test, so reading an office
+// without either fails, naming the office.
+TEST(UpgradeableBuildingConfigTest, AnOfficeWithoutBandsOrWorkerKindsIsRejectedWhenRead) {
+    struct Case {
+        const char* office;
+        const char* error;
+    } cases[] = {
+        {R"({"BuildingId": 2, "BuildingName": "Clip Joint", "CharacterIds": [1]})",
+         "CharactersFactoryConfig 'Clip Joint' (LawnMowersOffice2): UpgradesGroups must hold at least one group."},
+        {R"({"BuildingId": 2, "BuildingName": "Clip Joint", "UpgradesGroups": [{"ToLevel": 5}], "CharacterIds": []})",
+         "CharactersFactoryConfig 'Clip Joint' (LawnMowersOffice2): CharacterIds must hold at least one worker kind."},
+        {R"({"BuildingId": 2, "BuildingName": "Clip Joint", "UpgradesGroups": [{"ToLevel": 5}], "CharacterIds": [1]})",
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.office);
+        nlohmann::json data = nlohmann::json::parse(std::string(R"({"offices": [)") + c.office + "]}");
+        std::vector<CharactersFactoryConfig> offices;
+        engine::FieldVisitor reader = engine::FieldVisitor::Reader(data, "area");
+        if (!c.error) {
+            reader.Field("offices", offices);
+            EXPECT_EQ(offices.size(), 1u);
+            continue;
+        }
+        try {
+            reader.Field("offices", offices);
+            ADD_FAILURE() << "accepted";
+        } catch (const engine::ArgumentOutOfRangeError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.error), std::string::npos) << error.what();
+        }
+    }
 }
 
 }  // namespace

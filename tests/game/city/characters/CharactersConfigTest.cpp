@@ -46,21 +46,29 @@ protected:
         Write("characters/owner.json", R"({"type": "TestOwnerKindConfig", "data": {}})");
         Write("owners/first.json", R"({"type": "LawnOwnerConfig", "data": {"ShowDelay": 1.5,
             "StartVisibilityDuration": [3, 5], "StartTexts": ["Hello!"]}})");
-        Write("owners/second.json", R"({"type": "LawnOwnerConfig", "data": {"SuccessTexts": ["Thanks!"]}})");
-        Write("owners/third.json", R"({"type": "LawnOwnerConfig", "data": {}})");
+        Write("owners/second.json", R"({"type": "LawnOwnerConfig", "data": {"StartTexts": ["Hi!"],
+            "SuccessTexts": ["Thanks!"]}})");
+        Write("owners/third.json", R"({"type": "LawnOwnerConfig", "data": {"StartTexts": ["Hey.", "Oh, hello."]}})");
+        Write("owners/mute.json", R"({"type": "LawnOwnerConfig", "data": {"SuccessTexts": ["Thanks!"]}})");
     }
 
-    CharactersConfig& Load(const std::string& owners) {
+    // The load of the characters config with this owner list; its error is in load.Error().
+    bool TryLoad(const std::string& owners) {
         Write("configs/characters.json", R"({"type": "CharactersConfig", "data": {
             "Configs": {"keyData": [1, 5, 2], "valueData": [
                 {"$asset": "characters/small"}, {"$asset": "characters/owner"}, null]},
             "LawnOwnersConfigs": )" + owners + "}}");
         Open(0);
         load = loader->LoadSync("configs/characters");
-        auto* config = load.ResultAs<CharactersConfig>();
-        if (!config) throw engine::InvalidOperationError("the characters config did not load");
-        return *config;
+        return load.Succeeded();
     }
+
+    CharactersConfig& Load(const std::string& owners = kTwoOwners) {
+        if (!TryLoad(owners)) throw engine::InvalidOperationError("the characters config did not load: " + load.Error());
+        return *load.ResultAs<CharactersConfig>();
+    }
+
+    static constexpr const char* kTwoOwners = R"([{"$asset": "owners/first"}, {"$asset": "owners/second"}])";
 
     static std::string ReadShipped() {
         std::ifstream in(std::filesystem::path(LAWN_SOURCE_DIR) / "content" / "configs" / "CharactersConfig.json");
@@ -71,7 +79,7 @@ protected:
 };
 
 TEST_F(CharactersConfigTest, GetConfigChecksTheKindOfTheEntry) {
-    CharactersConfig& config = Load("[]");
+    CharactersConfig& config = Load();
     MowerKindConfig* small = config.GetConfig<MowerKindConfig>(CharacterId::SmallLawnMower);
     ASSERT_NE(small, nullptr);
     EXPECT_EQ(small->Tier, 2);
@@ -104,32 +112,58 @@ TEST_F(CharactersConfigTest, TheRandomOwnerIsNeverTheFirst) {
     EXPECT_EQ(drawn, (std::set<LawnOwnerConfig*>{config.LawnOwnersConfigs[1], config.LawnOwnersConfigs[2]}));
 }
 
-TEST_F(CharactersConfigTest, TheRandomOwnerNeedsAtLeastTwoEntries) {
-    for (const char* owners : {"[]", R"([{"$asset": "owners/first"}])"}) {
-        SCOPED_TRACE(owners);
-        CharactersConfig& config = Load(owners);
-        EXPECT_THROW(config.GetRandomLawnOwnerConfig(), engine::ArgumentOutOfRangeError);
+// The random draw never takes the first entry and the first appearance draws a start line, so
+// both lists are checked when the configs load; the error names the config at fault.
+TEST_F(CharactersConfigTest, OwnerListsThatWouldBeIndexedOutOfRangeAreRejectedOnLoad) {
+    struct Case {
+        const char* owners;
+        const char* error;
+    } cases[] = {
+        {"[]", "CharactersConfig 'characters': LawnOwnersConfigs needs at least 2 entries, got 0."},
+        {R"([{"$asset": "owners/first"}])", "CharactersConfig 'characters': LawnOwnersConfigs needs at least 2 entries, got 1."},
+        {R"([{"$asset": "owners/first"}, null])", "CharactersConfig 'characters': LawnOwnersConfigs entry 1 is empty."},
+        {R"([{"$asset": "owners/first"}, {"$asset": "owners/mute"}])",
+         "LawnOwnerConfig 'mute': StartTexts must hold at least one line."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.owners);
+        engine::LogCapture log;
+        EXPECT_FALSE(TryLoad(c.owners));
+        EXPECT_NE(load.Error().find(c.error), std::string::npos) << load.Error();
+        EXPECT_TRUE(log.Contains(c.error));
         load = {};
         installed.reset();
         loader.reset();
     }
+    EXPECT_TRUE(TryLoad(kTwoOwners)) << load.Error();
+
+    // Built in code rather than loaded, a short list still fails at the draw.
+    CharactersConfig unchecked;
+    unchecked.LawnOwnersConfigs = {load.ResultAs<CharactersConfig>()->LawnOwnersConfigs[0]};
+    EXPECT_THROW(unchecked.GetRandomLawnOwnerConfig(), engine::ArgumentOutOfRangeError);
 }
 
 TEST_F(CharactersConfigTest, TheShippedConfigLoads) {
     Write("configs/characters.json", ReadShipped());
     // The entries it points at, as shipped.
-    const auto shipped = std::filesystem::path(LAWN_SOURCE_DIR) / "content" / "configs" / "mowers";
-    for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
-        std::ifstream in(entry.path());
-        Write("configs/mowers/" + entry.path().filename().string(),
-              {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
-    }
+    const auto shipped = std::filesystem::path(LAWN_SOURCE_DIR) / "content" / "configs";
+    for (const char* folder : {"mowers", "owners"})
+        for (const auto& entry : std::filesystem::directory_iterator(shipped / folder)) {
+            std::ifstream in(entry.path());
+            Write(std::string("configs/") + folder + "/" + entry.path().filename().string(),
+                  {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+        }
     Open(0);
     load = loader->LoadSync("configs/characters");
     auto* config = load.ResultAs<CharactersConfig>();
-    ASSERT_NE(config, nullptr);
+    ASSERT_NE(config, nullptr) << load.Error();
     EXPECT_TRUE(config->Contains(CharacterId::SmallLawnMower));
     EXPECT_FALSE(config->Contains(CharacterId::LawnOwner));
+    ASSERT_GE(config->LawnOwnersConfigs.size(), 2u);
+    for (const LawnOwnerConfig* owner : config->LawnOwnersConfigs) {
+        EXPECT_FALSE(owner->GetRandomStartText().empty());
+        EXPECT_TRUE(owner->IsSuccessSet());
+    }
 }
 
 }  // namespace

@@ -52,12 +52,13 @@ protected:
     int countsLanded = 0;
 };
 
+// The first count only sets the baseline, whatever the texture already holds.
 TEST_F(PixelsCounterGPUTest, TheIncreaseIsOverThePreviousCountAndNeverNegative) {
     struct Step {
         int painted;
         int current;
         int increase;
-    } steps[] = {{500, 500, 500}, {450, 450, 0}, {470, 470, 20}, {470, 470, 0}, {0, 0, 0}, {3, 3, 3}};
+    } steps[] = {{500, 500, 0}, {450, 450, 0}, {470, 470, 20}, {470, 470, 0}, {0, 0, 0}, {3, 3, 3}};
     counter->StartDetection(grass->texture(), brush);
     for (const Step& s : steps) {
         PaintFirst(s.painted);
@@ -95,7 +96,7 @@ TEST_F(PixelsCounterGPUTest, ACountInFlightWhenDetectionStopsStillLands) {
     Frames(2);
     EXPECT_EQ(countsLanded, 1);
     EXPECT_EQ(counter->CurrentPixelsCount(), 37);
-    EXPECT_EQ(counter->NewPixelsCount(), 37);
+    EXPECT_EQ(counter->NewPixelsCount(), 0);  // the baseline
 
     // Stopped: nothing more is counted.
     counter->UpdateCount();
@@ -111,6 +112,30 @@ TEST_F(PixelsCounterGPUTest, ACountInFlightWhenDetectionStopsStillLands) {
     counter->Clear();
     EXPECT_EQ(counter->NewPixelsCount(), 0);
     EXPECT_EQ(counter->CurrentPixelsCount(), 40);
+}
+
+// A restarted run: the texture comes back holding the strokes of earlier runs, which were paid
+// for then: the first count credits none of them.
+TEST_F(PixelsCounterGPUTest, StrokesAlreadyOnTheLoadedTextureAreNoIncrease) {
+    PaintFirst(600);
+    counter->StartDetection(grass->texture(), brush);
+    counter->UpdateCount();
+    Frames(2);
+    EXPECT_EQ(counter->CurrentPixelsCount(), 600);
+    EXPECT_EQ(counter->NewPixelsCount(), 0);
+
+    PaintFirst(612);
+    counter->UpdateCount();
+    Frames(2);
+    EXPECT_EQ(counter->NewPixelsCount(), 12);
+
+    // A second counter of the same colour starting later in the run has its own baseline.
+    PixelsCounterGPU* late = AddCounter("LateMower");
+    late->StartDetection(grass->texture(), brush);
+    late->UpdateCount();
+    Frames(2);
+    EXPECT_EQ(late->CurrentPixelsCount(), 612);
+    EXPECT_EQ(late->NewPixelsCount(), 0);
 }
 
 TEST_F(PixelsCounterGPUTest, ACounterDestroyedWithACountInFlightIsLeftAlone) {

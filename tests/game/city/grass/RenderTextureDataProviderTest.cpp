@@ -126,9 +126,10 @@ TEST_F(RenderTextureDataProviderTest, AFailedReadBackIsLoggedAndChangesNothing) 
     EXPECT_EQ(reader->Pixels()[0], testing::kUncut);
 }
 
-TEST_F(RenderTextureDataProviderTest, TheCopyFollowsTheTextureRowByRow) {
-    // Read-backs bring only the rows written since the last one; the copy must still equal the
-    // texture, and its row versions must mark every row that differs from the previous copy.
+TEST_F(RenderTextureDataProviderTest, TheCopyFollowsTheTextureSpanBySpan) {
+    // Read-backs bring only the spans written since the last one; the copy must still equal the
+    // texture, and its row versions and changed spans must mark every pixel that differs from
+    // the previous copy.
     engine::RenderTexture* big = AddGrass(8.0f, 32)->texture();
     auto* reader = scene->CreateRoot("Reader")->AddComponent<RenderTextureDataProvider>();
     reader->Initialize(big);
@@ -144,7 +145,13 @@ TEST_F(RenderTextureDataProviderTest, TheCopyFollowsTheTextureRowByRow) {
                 big->FillSpan(y, x, x + pixel(random), colours[shade(random)]);
         }
         if (percent(random) < 3) big->Fill(colours[shade(random)]);
-        if (percent(random) < 3) reader->Clear();  // the copy alone: the next read-back brings it all back
+        // More single writes than the texture's journal keeps: the read-back falls back to rows.
+        if (percent(random) < 2)
+            for (std::size_t i = 0; i <= 2 * engine::RowSpanJournal::kMinCapacity; ++i)
+                big->SetPixel(pixel(random), pixel(random) % 5, colours[shade(random)]);
+        std::uint64_t beforeClear = reader->Version();
+        bool cleared = percent(random) < 3;
+        if (cleared) reader->Clear();  // the copy alone: the next read-back brings it all back
         std::vector<Color32> before = reader->Pixels();
         std::uint64_t version = reader->Version();
         Frames(2);
@@ -157,6 +164,23 @@ TEST_F(RenderTextureDataProviderTest, TheCopyFollowsTheTextureRowByRow) {
             }
         }
         EXPECT_EQ(reader->Version() == version, before == reader->Pixels()) << step;
+
+        // The listed spans cover every pixel that differs; a clear loses what came before it.
+        std::span<const engine::RowSpanJournal::Entry> changes;
+        if (cleared) {
+            EXPECT_FALSE(reader->TryGetChangesSince(beforeClear, changes)) << step;
+        }
+        ASSERT_TRUE(reader->TryGetChangesSince(version, changes)) << step;
+        std::vector<bool> listed(before.size(), false);
+        for (const auto& change : changes) {
+            EXPECT_GT(change.version, version);
+            for (int x = change.span.x0; x < change.span.x1; ++x) listed[static_cast<std::size_t>(change.span.y * 32 + x)] = true;
+        }
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            if (before[i] != reader->Pixels()[i]) {
+                ASSERT_TRUE(listed[i]) << "step " << step << ", pixel " << i;
+            }
+        }
     }
     EXPECT_FALSE(reader->RowChangedSince(32, 0));
     EXPECT_FALSE(reader->RowChangedSince(-1, 0));

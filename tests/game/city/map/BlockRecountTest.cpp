@@ -1,4 +1,4 @@
-// The uncut set a block keeps up to date row by row, against a plain recount of every mask
+// The uncut set a block keeps up to date span by span, against a plain recount of every mask
 // pixel, over random paint, regrowth and blocks left alone for a while.
 #include <gtest/gtest.h>
 
@@ -44,10 +44,23 @@ TEST_F(BlockRecountTest, MatchesAPlainRecountOverRandomPaint) {
     std::mt19937 random(11);
     std::uniform_int_distribution<int> pixel(0, 39), length(1, 12), colour(0, 3), percent(0, 99);
     int partlyCut = 0;  // checks that found some pixels cut and some not
+    const RenderTextureDataProvider& reader = *area.Grass()->RenderTextureDataProvider();
+    std::uint64_t speckleStart = 0;
     for (int frame = 0; frame < 150; ++frame) {
         for (int stroke = percent(random) % 4; stroke > 0; --stroke) {
             int y = pixel(random), x = pixel(random);
             texture.FillSpan(y, x, x + length(random), colours[colour(random)]);
+        }
+        // A stretch of speckled paint changes more spans than the reader's journal keeps, so
+        // blocks that fell behind it recount by rows.
+        if (frame == 60) speckleStart = reader.Version();
+        if (frame >= 60 && frame < 100)
+            for (int y = 0; y < 40; ++y)
+                for (int x = 0; x < 40; ++x)
+                    if (percent(random) < 50) texture.SetPixel(x, y, colours[colour(random)]);
+        if (frame == 100) {
+            std::span<const engine::RowSpanJournal::Entry> changes;
+            EXPECT_FALSE(reader.TryGetChangesSince(speckleStart, changes));
         }
         if (percent(random) < 3) area.Grass()->RestoreGrass();
         Frames(1);

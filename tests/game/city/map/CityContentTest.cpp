@@ -154,8 +154,9 @@ TEST_F(CityContentTest, EveryMaskPixelIsOnConnectedWalkableGround) {
 }
 
 // Each office stands in its area, started and locked but for the bought area's first one, with
-// its spawn point on the walkable ground and workers that find grass of their tiers there; and
-// every block of an area can be mowed by the workers of one of its offices.
+// its spawn point on the walkable ground and workers of a configured tier that find grass of
+// their tiers there. Every block of an area with offices is searched by each of its offices'
+// workers and can be mowed by one of them; the areas after the second have no office.
 TEST_F(CityContentTest, EveryOfficeStandsInItsAreaWithWorkersItsBlocksSuit) {
     using B = BuildingId;
     using C = CharacterId;
@@ -163,14 +164,17 @@ TEST_F(CityContentTest, EveryOfficeStandsInItsAreaWithWorkersItsBlocksSuit) {
         B id;
         AreaId area;
         C kind;
+        TierId tier;
         bool unlocked;
     };
-    std::vector<Office> offices = {{B::LawnMowersOffice1, AreaId::Area1, C::SmallLawnMower, true},
-                                   {B::LawnMowersOffice2, AreaId::Area1, C::BasketLawnMower, false},
-                                   {B::LawnMowersOffice3, AreaId::Area2, C::CartLawnMower, false},
-                                   {B::LawnMowersOffice4, AreaId::Area3, C::RidingLawnMower, false},
-                                   {B::LawnMowersOffice5, AreaId::Area3, C::CartLawnMower2, false},
-                                   {B::LawnMowersOffice6, AreaId::Area4, C::BasketLawnMower2, false}};
+    const std::vector<Office> offices = {
+        {B::LawnMowersOffice1, AreaId::Area1, C::SmallLawnMower, TierId::Tier1, true},
+        {B::LawnMowersOffice2, AreaId::Area1, C::BasketLawnMower, TierId::Tier2, false},
+        {B::LawnMowersOffice3, AreaId::Area1, C::CartLawnMower, TierId::Tier3, false},
+        {B::LawnMowersOffice4, AreaId::Area2, C::RidingLawnMower, TierId::Tier4, false},
+        {B::LawnMowersOffice5, AreaId::Area2, C::CartLawnMower2, TierId::Tier5, false},
+        {B::LawnMowersOffice6, AreaId::Area2, C::BasketLawnMower2, TierId::Tier6, false}};
+    const TiersConfig& tiersConfig = *configs->GetConfig<TiersConfig>();
     std::map<AreaId, std::vector<TierId>> tiers;
     for (const Office& office : offices) {
         SCOPED_TRACE(engine::ToString(office.id));
@@ -184,6 +188,8 @@ TEST_F(CityContentTest, EveryOfficeStandsInItsAreaWithWorkersItsBlocksSuit) {
         EXPECT_EQ(factory->IsLocked, !office.unlocked);
         ASSERT_NE(factory->CharactersFactoryConfig(), nullptr);
         EXPECT_EQ(factory->CharactersFactoryConfig()->CharacterIds, std::vector<C>{office.kind});
+        EXPECT_EQ(factory->Tier(), office.tier);
+        EXPECT_TRUE(tiersConfig.MowingTiers.ContainsKey(office.tier));
         EXPECT_GT(factory->CharactersFactoryConfig()->GetMaxLevel(), 1);
         EXPECT_FALSE(factory->CurrentIncome().IsEmpty());
         EXPECT_FALSE(factory->GetCurrentUpgradePrice().IsEmpty());
@@ -197,14 +203,23 @@ TEST_F(CityContentTest, EveryOfficeStandsInItsAreaWithWorkersItsBlocksSuit) {
     }
     // The offices create their save entries in scene order: buying an area unlocks its first.
     EXPECT_EQ(map->GetArea(AreaId::Area1)->Data().CharactersFactoriesData.front()->Id, B::LawnMowersOffice1);
+    EXPECT_EQ(map->GetArea(AreaId::Area2)->Data().CharactersFactoriesData.front()->Id, B::LawnMowersOffice4);
     for (auto& area : map->Areas) {
+        SCOPED_TRACE(engine::ToString(area->Id));
+        if (!tiers.contains(area->Id)) {
+            EXPECT_TRUE(area->Buildings().empty());
+            EXPECT_TRUE(area->Config().CharactersFactoriesConfigs.empty());
+            continue;
+        }
+        EXPECT_EQ(area->Buildings().size(), tiers[area->Id].size());
         for (auto& block : area->Blocks) {
-            SCOPED_TRACE(engine::ToString(area->Id) + " block " + std::to_string(block->Id));
+            SCOPED_TRACE("block " + std::to_string(block->Id));
             BlockConfig config = block->Config();
             bool mowable = false;
             for (TierId tier : tiers[area->Id]) {
                 auto order = TiersConfig::GetTiersSearchOrder(tier);
                 bool searched = std::find(order.begin(), order.end(), config.Tier) != order.end();
+                EXPECT_TRUE(searched) << "not searched by the workers of tier " << engine::ToString(tier);
                 mowable = mowable || (searched && (config.Availability == TierAvailability::Any || config.Tier == tier));
             }
             EXPECT_TRUE(mowable);

@@ -35,9 +35,16 @@ protected:
         stopsToken = parts.provider->OnMowingStop.Subscribe([this] { ++stops; });
     }
 
+    // Starts the provider and lets its first count, the counter's baseline, land on the mask as
+    // it is.
+    void Start() {
+        parts.provider->StartUpdatingPixels();
+        Frames(2);
+    }
     // The mask holds `painted` pixels in the brush colour once the next count has landed.
     void PaintAndCount(int painted) {
         PaintPixels(painted, engine::Color32(kBrush));
+        parts.counter->UpdateCount();
         Frames(2);
     }
     std::int32_t Tally() const { return parts.data->CurrentPaintedPixelsCountPerReward; }
@@ -65,8 +72,8 @@ class TallyTest : public ProgressFixture, public ::testing::WithParamInterface<T
 TEST_P(TallyTest, EachReadBackAddsTheLastIncreaseAndTheTargetPaysOnce) {
     const TallyCase& c = GetParam();
     parts.data->CurrentPaintedPixelsCountPerReward = c.saved;
-    parts.provider->StartUpdatingPixels();
-    EXPECT_EQ(Tally(), c.saved);  // no count has landed yet
+    Start();
+    EXPECT_EQ(Tally(), c.saved);
     PaintAndCount(c.painted);
     ASSERT_EQ(parts.counter->NewPixelsCount(), c.painted);
     for (int i = 0; i < c.readBacks; ++i) ReadBack();
@@ -87,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TallyTest,
 TEST_F(ProgressFixture, APaymentIsTheOfficeIncomeWithAFlyingTextAtThePanel) {
     office->income = Price{Currency(CurrencyId::Bills, 40), Currency(CurrencyId::Gems, 2)};
     parts.data->CurrentPaintedPixelsCountPerReward = 999;
-    parts.provider->StartUpdatingPixels();
+    Start();
     PaintAndCount(1);
     ReadBack();
 
@@ -105,7 +112,7 @@ TEST_F(ProgressFixture, APaymentIsTheOfficeIncomeWithAFlyingTextAtThePanel) {
 }
 
 TEST_F(ProgressFixture, FewerPixelsAddNothingAndStopTheMowingUntilTheNextIncrease) {
-    parts.provider->StartUpdatingPixels();
+    Start();
     EXPECT_TRUE(parts.provider->IsMowing());
     EXPECT_EQ(globalStarts, 1);
     EXPECT_TRUE(parts.particles->sceneObject().activeSelf());
@@ -137,7 +144,7 @@ TEST_F(ProgressFixture, FewerPixelsAddNothingAndStopTheMowingUntilTheNextIncreas
 
 TEST_F(ProgressFixture, StoppedItNeitherCountsNorPaysAndTheTallyStaysSaved) {
     parts.data->CurrentPaintedPixelsCountPerReward = 990;
-    parts.provider->StartUpdatingPixels();
+    Start();
     PaintAndCount(5);
     ReadBack();
     parts.provider->StopUpdatingPixels();
@@ -151,6 +158,33 @@ TEST_F(ProgressFixture, StoppedItNeitherCountsNorPaysAndTheTallyStaysSaved) {
     ReadBack();
     EXPECT_EQ(Tally(), 995);
     EXPECT_TRUE(paid.empty());
+}
+
+// A mower restored after a restart finds its strokes of the earlier runs on the loaded texture:
+// they were paid for then, so only what it paints from now on counts towards its saved tally.
+TEST_F(ProgressFixture, NoPaymentAfterARestartFromTheLoadedTexture) {
+    PaintPixels(2000, engine::Color32(kBrush));
+    parts.data->CurrentPaintedPixelsCountPerReward = 990;
+    parts.provider->StartUpdatingPixels();
+    for (int i = 0; i < 4; ++i) {
+        Frames(2);
+        ReadBack();
+    }
+    EXPECT_EQ(parts.counter->CurrentPixelsCount(), 2000);
+    EXPECT_EQ(Tally(), 990);
+    EXPECT_TRUE(paid.empty());
+    EXPECT_FALSE(parts.provider->IsMowing());
+
+    PaintPixels(2004, engine::Color32(kBrush));
+    Frames(2);
+    ReadBack();
+    EXPECT_EQ(Tally(), 994);
+    EXPECT_TRUE(parts.provider->IsMowing());
+    PaintPixels(2010, engine::Color32(kBrush));
+    Frames(2);
+    ReadBack();
+    EXPECT_EQ(Tally(), 0);
+    EXPECT_EQ(paid.size(), 1u);
 }
 
 TEST_F(ProgressFixture, GrassParticlesTakeTheBlockColourDarkenedAtTheTop) {

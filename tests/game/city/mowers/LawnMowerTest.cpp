@@ -99,7 +99,9 @@ TEST_F(LawnMowerTest, AReservedBlockDoublesTheIncomeAndShowsTheLabelUntilTheNext
     // One payment on the reserved block: twice the office's 25.
     parts.data->CurrentPaintedPixelsCountPerReward = 999;
     parts.provider->StartUpdatingPixels();
+    Frames(2);  // the counter's baseline
     PaintPixels(3, engine::Color32(kBrush));
+    ReadBack();
     Frames(2);
     ReadBack();
     EXPECT_EQ(PaidBills(), 50u);

@@ -1,0 +1,162 @@
+#!/usr/bin/env python3
+"""Writes the global upgrades: one config asset per GlobalUpgradeId in content/configs/globalupgrades/
+and their list, content/configs/GlobalUpgradesConfig.json.
+
+Every id does what its name says: UnlockOfficeN opens office N once its area is bought,
+UnlockArea2 buys Area2 while it is unlocked, and the six upgrades of office N multiply that
+office's move speed, brush size or income (X1 the first step, X2 the second; the office keeps the
+largest of a kind). OFFERS below gives the order the popup lists them in, cheapest first, and
+their prices; run `python3 tools/upgradegen.py` from the repository root after changing it and
+commit what it writes.
+"""
+import json
+import os
+import re
+import sys
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+CONTENT = os.path.join(ROOT, "content")
+ID_HEADER = os.path.join(ROOT, "game", "progression", "GlobalUpgradeId.h")
+
+BILLS = 0
+AREA_UNLOCKED, AREA_BOUGHT = 1, 2
+TARGET_BUILDING = 2
+# The area each office stands in (tools/citygen.py places them).
+OFFICE_AREA = {1: 1, 2: 1, 3: 1, 4: 2, 5: 2, 6: 2}
+MULTIPLIERS = {("MoveSpeed", 1): 1.25, ("MoveSpeed", 2): 1.5, ("BrushSize", 1): 1.25, ("BrushSize", 2): 1.5,
+               ("Income", 2): 2.0, ("Income", 3): 3.0}
+
+# (id name, price in Bills), in the order the game offers them.
+OFFERS = [
+    ("MoveSpeedOffice1X1", 60),
+    ("BrushSizeOffice1X1", 90),
+    ("IncomeOffice1X2", 130),
+    ("UnlockOffice2", 180),
+    ("MoveSpeedOffice2X1", 250),
+    ("BrushSizeOffice2X1", 330),
+    ("IncomeOffice2X2", 420),
+    ("MoveSpeedOffice1X2", 520),
+    ("UnlockOffice3", 650),
+    ("BrushSizeOffice1X2", 800),
+    ("MoveSpeedOffice3X1", 950),
+    ("BrushSizeOffice3X1", 1100),
+    ("IncomeOffice3X2", 1300),
+    ("UnlockArea2", 1600),
+    ("IncomeOffice1X3", 2000),
+    ("MoveSpeedOffice2X2", 2400),
+    ("BrushSizeOffice2X2", 2800),
+    ("MoveSpeedOffice4X1", 3200),
+    ("IncomeOffice2X3", 3700),
+    ("BrushSizeOffice4X1", 4200),
+    ("MoveSpeedOffice3X2", 4800),
+    ("IncomeOffice4X2", 5500),
+    ("BrushSizeOffice3X2", 6300),
+    ("UnlockOffice5", 7200),
+    ("IncomeOffice3X3", 8200),
+    ("MoveSpeedOffice5X1", 9400),
+    ("BrushSizeOffice5X1", 10800),
+    ("MoveSpeedOffice4X2", 12400),
+    ("IncomeOffice5X2", 14200),
+    ("BrushSizeOffice4X2", 16300),
+    ("UnlockOffice6", 18700),
+    ("IncomeOffice4X3", 21500),
+    ("MoveSpeedOffice6X1", 24700),
+    ("BrushSizeOffice6X1", 28400),
+    ("MoveSpeedOffice5X2", 32600),
+    ("IncomeOffice6X2", 37500),
+    ("BrushSizeOffice5X2", 43000),
+    ("IncomeOffice5X3", 49500),
+    ("MoveSpeedOffice6X2", 57000),
+    ("BrushSizeOffice6X2", 65500),
+    ("IncomeOffice6X3", 75000),
+]
+
+TEXTS = {
+    "MoveSpeed": ("GlobalUpgradeWorkersMoveSpeedConfig", "MoveSpeed", {
+        "titleAll": "Faster mowers everywhere", "titleArea": "Faster mowers in {1}",
+        "titleBuilding": "Faster mowers: {1}", "descriptionAll": "The mowers of every office drive x{2} faster.",
+        "descriptionArea": "The mowers of every office in {1} drive x{2} faster.",
+        "descriptionBuilding": "The mowers of {1} drive x{2} faster."}),
+    "BrushSize": ("GlobalUpgradeBrushSizeConfig", "BrushSize", {
+        "titleAll": "Wider brushes everywhere", "titleArea": "Wider brushes in {1}",
+        "titleBuilding": "Wider brushes: {1}",
+        "descriptionAll": "The mowers of every office mow a x{2} wider strip.",
+        "descriptionArea": "The mowers of every office in {1} mow a x{2} wider strip.",
+        "descriptionBuilding": "The mowers of {1} mow a x{2} wider strip."}),
+    "Income": ("GlobalUpgradeIncomeConfig", "Income", {
+        "titleAll": "Bigger pay everywhere", "titleArea": "Bigger pay in {1}", "titleBuilding": "Bigger pay: {1}",
+        "descriptionAll": "The mowers of every office earn x{2} Bills.",
+        "descriptionArea": "The mowers of every office in {1} earn x{2} Bills.",
+        "descriptionBuilding": "The mowers of {1} earn x{2} Bills."}),
+}
+
+
+def read_ids():
+    """Name to value of every member of GlobalUpgradeId but None."""
+    with open(ID_HEADER) as header:
+        text = header.read()
+    return {name: int(value) for name, value in re.findall(r"^\s*(\w+) = (\d+),", text, re.M) if name != "None"}
+
+
+def icon(name):
+    return {"$asset": "sprites/globalupgrades/%s.png" % name}
+
+
+def head(value, condition, area, icon_name, amount):
+    return {"Id": value, "UnlockCondition": condition, "UnlocksWithArea": area, "Icon": icon(icon_name),
+            "Price": {"Currencies": [{"Id": BILLS, "Amount": amount}]}}
+
+
+def config(name, value, amount):
+    multiplier = re.fullmatch(r"(MoveSpeed|BrushSize|Income)Office(\d)X(\d)", name)
+    if multiplier:
+        kind, office, step = multiplier.group(1), int(multiplier.group(2)), int(multiplier.group(3))
+        type_name, icon_name, texts = TEXTS[kind]
+        data = head(value, AREA_BOUGHT, OFFICE_AREA[office], icon_name, amount)
+        data["TargetType"] = TARGET_BUILDING
+        data.update(texts)
+        data.update({"BuildingId": office, "AreaId": 0, "Multiplier": MULTIPLIERS[(kind, step)]})
+        return {"type": type_name, "data": data}
+    office = re.fullmatch(r"UnlockOffice(\d)", name)
+    if office:
+        building = int(office.group(1))
+        data = head(value, AREA_BOUGHT, OFFICE_AREA[building], "UnlockOffice", amount)
+        data.update({"title": "Open {0}", "description": "{0} opens its doors and sends out its first mower.",
+                     "BuildingId": building})
+        return {"type": "GlobalUpgradeBuildingUnlockConfig", "data": data}
+    area = re.fullmatch(r"UnlockArea(\d)", name)
+    if area:
+        area_id = int(area.group(1))
+        data = head(value, AREA_UNLOCKED, area_id, "UnlockArea", amount)
+        data.update({"title": "Buy {0}", "description": "{0} joins the city: fresh lawns and a new office.",
+                     "AreaId": area_id})
+        return {"type": "GlobalUpgradeAreaUnlockConfig", "data": data}
+    sys.exit("no rule for the upgrade id " + name)
+
+
+def write(relative, data):
+    path = os.path.join(CONTENT, relative)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as out:
+        json.dump(data, out, indent=2)
+        out.write("\n")
+
+
+def main():
+    ids = read_ids()
+    names = [name for name, _ in OFFERS]
+    if sorted(names) != sorted(ids) or len(set(names)) != len(names):
+        sys.exit("OFFERS must list every GlobalUpgradeId but None once")
+    folder = os.path.join(CONTENT, "configs", "globalupgrades")
+    for stale in os.listdir(folder) if os.path.isdir(folder) else []:
+        if stale.endswith(".json") and stale[:-5] not in ids:
+            os.remove(os.path.join(folder, stale))
+    for name, amount in OFFERS:
+        write(os.path.join("configs", "globalupgrades", name + ".json"), config(name, ids[name], amount))
+    listing = {"type": "GlobalUpgradesConfig", "labels": ["configs"],
+               "data": {"Configs": [{"$asset": "configs/globalupgrades/" + name} for name in names]}}
+    write(os.path.join("configs", "GlobalUpgradesConfig.json"), listing)
+
+
+if __name__ == "__main__":
+    main()
