@@ -25,6 +25,9 @@ KINDS = [
 CUBE = {"$asset": "meshes/city/Cube"}
 
 
+CHARACTERS_LAYER = 9
+
+
 def ref(name):
     return {"$ref": name}
 
@@ -87,9 +90,11 @@ def panel():
 
 
 def box():
-    """The delivery box the mower arrives in; the player taps its collider."""
+    """The delivery box the mower arrives in; the player taps its collider, the only one on the
+    characters layer (9: GameConfig.CharactersLayer is the mask 512)."""
     return {
         "name": "Box",
+        "layer": CHARACTERS_LAYER,
         "components": [
             {"type": "Animator", "id": "boxAnimator", "fields": {"controller": {"$asset": "animators/DeliveryBox"}}},
             {"type": "CharactersBoxEventsHandler", "id": "boxEvents"},

@@ -9,6 +9,8 @@
 #include "engine/routine/Task.h"
 #include "engine/scene/Engine.h"
 #include "engine/text/EnumNames.h"
+#include "engine/physics/Collider.h"
+#include "game/core/configs/GameConfig.h"
 #include "game/city/TiersConfig.h"
 #include "game/city/buildings/CharacterBoxTransformer.h"
 #include "game/city/characters/CharactersConfig.h"
@@ -70,6 +72,15 @@ TEST_F(MowerContentTest, EveryKindHasItsTierAndATemplateWiredAsAMower) {
         EXPECT_TRUE(mower->progressProvider->pixelsCounter && mower->progressProvider->grassParticles);
         ASSERT_NE(mower->BoxTransformer, nullptr);
         EXPECT_EQ(mower->BoxTransformer->sceneObject().name, "Box");
+        // Taps on the characters layer find the box and nothing else of the mower.
+        const std::int32_t charactersMask = configs->GetConfig<GameConfig>()->CharactersLayer;
+        int onCharactersLayer = 0;
+        for (engine::Collider* collider : mower->sceneObject().GetComponentsInChildren<engine::Collider>(true)) {
+            if (((1 << collider->layer()) & charactersMask) == 0) continue;
+            ++onCharactersLayer;
+            EXPECT_EQ(&collider->sceneObject(), &mower->BoxTransformer->sceneObject());
+        }
+        EXPECT_EQ(onCharactersLayer, 1);
 
         CharactersFactoryData::WorkerData data;
         data.Id = 1;
