@@ -10,6 +10,16 @@
 
 namespace engine {
 
+// The texture as the capture sees it (null when it is gone or released), with its size and
+// version recorded in the request.
+const Texture* AsyncGPUReadback::CaptureTexture(const Texture* texture, State& state) {
+    if (!texture || !texture->IsCreated()) return nullptr;
+    state.width = texture->width();
+    state.height = texture->height();
+    state.version = texture->version();
+    return texture;
+}
+
 AsyncGPUReadbackRequest AsyncGPUReadback::Enqueue(std::string what, std::function<bool(State&)> capture,
                                                   Callback callback) {
     auto state = std::make_shared<State>();
@@ -38,11 +48,8 @@ AsyncGPUReadbackRequest AsyncGPUReadback::RequestChangedRows(Texture* texture, s
                                                              Callback callback) {
     Ref<Texture> source(texture);
     auto capture = [source, sinceVersion](State& state) {
-        const Texture* t = source.Get();
-        if (!t || !t->IsCreated()) return false;
-        state.width = t->width();
-        state.height = t->height();
-        state.version = t->version();
+        const Texture* t = CaptureTexture(source.Get(), state);
+        if (!t) return false;
         for (const RowSpan& span : t->ChangedSpansSince(sinceVersion)) {
             if (!state.rows.empty() && state.rows.back().y + state.rows.back().count > span.y) continue;
             if (!state.rows.empty() && state.rows.back().y + state.rows.back().count == span.y)
@@ -70,11 +77,8 @@ AsyncGPUReadbackRequest AsyncGPUReadback::RequestChangedSpans(Texture* texture, 
                                                               Callback callback) {
     Ref<Texture> source(texture);
     auto capture = [source, sinceVersion](State& state) {
-        const Texture* t = source.Get();
-        if (!t || !t->IsCreated()) return false;
-        state.width = t->width();
-        state.height = t->height();
-        state.version = t->version();
+        const Texture* t = CaptureTexture(source.Get(), state);
+        if (!t) return false;
         state.spans = t->ChangedSpansSince(sinceVersion);
         auto pixels = t->GetPixels32();
         std::size_t total = 0;

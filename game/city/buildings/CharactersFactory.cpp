@@ -55,13 +55,6 @@ V LargestMultiplier(const std::vector<const GlobalUpgradeConfig*>& configs, V fl
     return largest;
 }
 
-CharacterBoxTransformer* BoxOf(Worker& worker) {
-    // The box is a child of the worker's template; nothing in the data wires the worker to it.
-    if (!worker.BoxTransformer)
-        worker.BoxTransformer = worker.sceneObject().GetComponentInChildren<CharacterBoxTransformer>(true);
-    return worker.BoxTransformer;
-}
-
 }  // namespace
 
 void CharactersFactory::DescribeType(engine::TypeBuilder<CharactersFactory>& type) {
@@ -224,7 +217,7 @@ void CharactersFactory::SpawnNewCharacter() {
         engine::Color color = gameFactory->Map()->UniqueColorGenerator()->GetNextColor();
         WorkerData& record = RequireFactoryData().AddWorkerData(id, mower->transform().position(), color, false);
         mower->InitializeLawnMower(record);
-        CharacterBoxTransformer* box = BoxOf(*mower);
+        CharacterBoxTransformer* box = mower->BoxTransformer;
         if (!box) throw engine::InvalidOperationError(mower->sceneObject().name + " has no delivery box");
         box->ShowBox();
     }
@@ -235,7 +228,7 @@ void CharactersFactory::RestoreCharacter(WorkerData& workerData) {
     Character& character = SpawnRandomCharacter(workerData.Position);
     if (auto* mower = dynamic_cast<LawnMower*>(&character)) {
         mower->InitializeLawnMower(workerData);
-        if (CharacterBoxTransformer* box = BoxOf(*mower)) box->HideBoxForever();
+        if (CharacterBoxTransformer* box = mower->BoxTransformer) box->HideBoxForever();
         mower->StartWorkRoutine();
     }
     UpdateCharacterConfigsData(character);

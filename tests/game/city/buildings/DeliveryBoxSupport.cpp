@@ -34,6 +34,7 @@ BoxParts AddBox(Worker& worker, engine::RuntimeAnimatorController& controller) {
     parts.box = object->AddComponent<CharacterBoxTransformer>();
     parts.box->boxAnimator = parts.animator;
     parts.box->worker = &worker;
+    worker.BoxTransformer = parts.box;
     parts.box->eventsHandler = parts.events;
     parts.box->tutorialHand = parts.hand;
     object->SetActive(true);
