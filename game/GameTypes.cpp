@@ -59,6 +59,23 @@
 #include "game/ui/effects/EffectsTypes.h"
 #include "game/ui/flying/FlyingTypes.h"
 #include "game/ui/showhide/ShowHideTypes.h"
+#include "game/progression/missions/MissionTypes.h"
+#include "game/progression/globalupgrades/GlobalUpgradesPopupTypes.h"
+#include "game/ui/attract/AttractTypes.h"
+#include "game/tutorials/TutorialTypes.h"
+#include "game/progression/boosters/BoosterTypes.h"
+#include "game/city/owners/OwnerTypes.h"
+#include "game/core/timers/TimerTypes.h"
+#include "game/core/utils/UtilsTypes.h"
+#include "game/ui/windows/WindowTypes.h"
+#include "game/ui/popups/PopupTypes.h"
+#include "game/ui/buttons/ButtonTypes.h"
+#include "game/ui/counters/CounterTypes.h"
+#include "game/ui/hud/HudTypes.h"
+#include "game/ui/particles/ParticleTypes.h"
+#include "game/ui/views/ViewTypes.h"
+#include "game/ui/layout/LayoutTypes.h"
+#include "game/ui/results/ResultTypes.h"
 
 namespace lawn {
 
@@ -143,13 +160,30 @@ void RegisterGameTypes() {
     RegisterCharacterTypes();
     RegisterBuildingTypes();
     RegisterMowerTypes();
+    RegisterOwnerTypes();
     RegisterProgressionTypes(types);
     RegisterGlobalUpgradeTypes();
+    RegisterMissionTypes();
+    RegisterGlobalUpgradesPopupTypes();
+    RegisterAttractTypes();
+    RegisterBoosterTypes();
+    RegisterTimerTypes();
+    RegisterUtilsTypes();
     RegisterUITypes(types);
     RegisterShowHideTypes();
+    RegisterWindowTypes();
+    RegisterPopupTypes();
+    RegisterButtonTypes();
+    RegisterCounterTypes();
+    RegisterHudTypes();
+    RegisterViewTypes();
+    RegisterLayoutTypes();
+    RegisterResultTypes();
+    RegisterAttractableParticleTypes();
     RegisterEffectsTypes();
     RegisterFlyingTypes();
     RegisterTutorialAndAnalyticsTypes(types);
+    RegisterTutorialTypes();
     RegisterAnalyticsTypes();
 }
 

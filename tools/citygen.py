@@ -193,8 +193,11 @@ def write(relative, document):
         f.write(dumps(document) + "\n")
 
 
-def mesh(vertices, triangles):
-    return {"type": "Mesh", "data": {"vertices": vertices, "triangles": triangles}}
+def mesh(vertices, triangles, uv=None):
+    data = {"vertices": vertices, "triangles": triangles}
+    if uv is not None:
+        data["uv"] = uv
+    return {"type": "Mesh", "data": data}
 
 
 def material(shader, colors):
@@ -204,8 +207,11 @@ def material(shader, colors):
 
 def write_shared_assets():
     g0, g1 = GRASS_INSET, AREA_SIZE - GRASS_INSET
+    # The grass texture lies over the mesh's ground extent: pixel x along world x, pixel y along
+    # world z, both from the low corner (v = 0 is the texture's bottom row).
     write("meshes/city/AreaGrass.json",
-          mesh([[g0, 0, g0], [g1, 0, g0], [g1, 0, g1], [g0, 0, g1]], [0, 2, 1, 0, 3, 2]))
+          mesh([[g0, 0, g0], [g1, 0, g0], [g1, 0, g1], [g0, 0, g1]], [0, 2, 1, 0, 3, 2],
+               [[0, 0], [1, 0], [1, 1], [0, 1]]))
     h = 0.5
     cube = [[-h, -h, -h], [h, -h, -h], [h, h, -h], [-h, h, -h], [-h, -h, h], [h, -h, h], [h, h, h], [-h, h, h]]
     faces = [0, 2, 1, 0, 3, 2, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4, 3, 7, 6, 3, 6, 2, 0, 4, 7, 0, 7, 3, 1, 2, 6, 1, 6, 5]
@@ -294,26 +300,145 @@ def props(area):
     return {"name": "Props", "children": [sign, fence] + kiosks}, ids
 
 
+def ui(name, anchors=((0, 0), (1, 1)), size=(0, 0), position=(0, 0), components=(), children=(), **extra):
+    """A UI rectangle; anchors are (min, max), size the sizeDelta, position the anchored position."""
+    obj = {"name": name, "transform": {"type": "RectTransform", "anchorMin": list(anchors[0]),
+                                       "anchorMax": list(anchors[1]), "sizeDelta": list(size),
+                                       "anchoredPosition": list(position)},
+           "components": list(components)}
+    if children:
+        obj["children"] = list(children)
+    obj.update(extra)
+    return obj
+
+
+def label(name, anchors, font_size, color, text="", alignment=4, object_id=None):
+    fields = {"text": text, "fontSize": font_size, "alignment": alignment, "color": color, "enableWordWrapping": False}
+    return ui(name, anchors, components=[{"type": "Label", "id": object_id, "fields": fields} if object_id else
+                                         {"type": "Label", "fields": fields}])
+
+
+def image(color, object_id=None, **fields):
+    component = {"type": "Image", "fields": dict(color=color, **fields)}
+    if object_id:
+        component["id"] = object_id
+    return component
+
+
+# The building view: a world-space canvas above the roof, tilted to face the Player camera. Its
+# sizes are world units at view scale 1 (a follow-offset height of 100); the default camera
+# (height 30) shows it at 0.3.
+VIEW_TILT = round(math.degrees(math.atan2(30.0, 20.0)), 2)
+POPUP_SIZE = (24.0, 17.0)
+POPUP_TEXT = [0.16, 0.16, 0.2, 1.0]
+POPUP_MUTED = [0.35, 0.35, 0.4, 1.0]
+
+
+def office_view(prefix):
+    """The office's view: its popup (title, level, stars, band bar, reward, income, upgrade
+    button, tier icon) and its red mark, with the inactive templates of a star and a price entry."""
+    star = ui("Star", size=(1.9, 1.9), components=[image([0.8, 0.8, 0.82, 1.0]),
+                                                    {"type": "CollectableProgressBarItem",
+                                                     "fields": {"icon": {"$ref": prefix + "StarIcon"}}}],
+              children=[ui("Icon", ((0.1, 0.1), (0.9, 0.9)), components=[image([1.0, 0.78, 0.15, 1.0], prefix + "StarIcon")])],
+              id=prefix + "StarTemplate")
+    price_item = ui("PriceItem", size=(9, 2.4),
+                    components=[{"type": "AdaptivePriceViewItem",
+                                 "fields": {"icon": {"$ref": prefix + "PriceIcon"}, "text": {"$ref": prefix + "PriceText"}}}],
+                    children=[ui("Icon", ((0, 0.05), (0.25, 0.95)), components=[image([1, 1, 1, 1], prefix + "PriceIcon",
+                                                                                       preserveAspect=True)]),
+                              label("Text", ((0.28, 0), (1, 1)), 2.0, POPUP_TEXT, alignment=3, object_id=prefix + "PriceText")],
+                    id=prefix + "PriceItemTemplate")
+    templates = ui("Templates", children=[star, price_item], active=False)
+    button = ui("UpgradeButton", ((0.2, 0.04), (0.8, 0.25)),
+                components=[image([0.3, 0.75, 0.3, 1.0], prefix + "ButtonImage"),
+                            {"type": "HyperCasualButton", "id": prefix + "UpgradeButton",
+                             "fields": {"baseRect": {"$ref": prefix + "UpgradeButtonObject"},
+                                        "images": [{"$ref": prefix + "ButtonImage"}],
+                                        "Text": {"$ref": prefix + "ButtonText"}}}],
+                children=[label("Label", ((0, 0), (1, 1)), 2.2, [1, 1, 1, 1], object_id=prefix + "ButtonText")],
+                id=prefix + "UpgradeButtonObject")
+    bar = ui("LevelsBar", ((0.05, 0.46), (0.8, 0.58)),
+             components=[image([0.22, 0.22, 0.26, 1.0]),
+                         {"type": "ProgressBar", "id": prefix + "LevelsBar",
+                          "fields": {"fill": {"$ref": prefix + "LevelsFill"}, "text": {"$ref": prefix + "LevelsText"},
+                                     "type": 1, "highlightColor": [0.75, 1.0, 0.55, 1.0]}}],
+             children=[ui("Fill", components=[image([0.45, 0.85, 0.3, 1.0], prefix + "LevelsFill", type=3, fillMethod=0,
+                                                    fillOrigin=0, fillAmount=0.0)]),
+                       label("Text", ((0, 0), (1, 1)), 1.7, [1, 1, 1, 1], object_id=prefix + "LevelsText")])
+    stars = ui("Stars", ((0.6, 0.64), (0.96, 0.8)),
+               components=[{"type": "HorizontalLayoutGroup", "fields": {"spacing": 0.3, "childAlignment": 5,
+                                                                        "childForceExpandWidth": False,
+                                                                        "childForceExpandHeight": False,
+                                                                        "childControlWidth": False,
+                                                                        "childControlHeight": False}},
+                           {"type": "CollectableProgressBar", "id": prefix + "Stars",
+                            "fields": {"itemTemplate": {"$ref": prefix + "StarTemplate"}, "maxItems": 4}}])
+    income = ui("Income", ((0.34, 0.28), (0.95, 0.43)), id=prefix + "IncomeContent",
+                components=[{"type": "HorizontalLayoutGroup", "fields": {"childAlignment": 3,
+                                                                         "childForceExpandWidth": False,
+                                                                         "childForceExpandHeight": False,
+                                                                         "childControlWidth": False,
+                                                                         "childControlHeight": False}},
+                            {"type": "AdaptivePriceView", "id": prefix + "Income",
+                             "fields": {"itemTemplate": {"$ref": prefix + "PriceItemTemplate"},
+                                        "content": {"$ref": prefix + "IncomeContent"}}}])
+    popup_fields = {"canvasGroup": {"$ref": prefix + "PopupGroup"}, "popupRectTransform": {"$ref": prefix + "PopupObject"},
+                    "levelTextField": {"$ref": prefix + "Level"}, "titleTextField": {"$ref": prefix + "Title"},
+                    "starsProgressBar": {"$ref": prefix + "Stars"}, "levelsProgressBar": {"$ref": prefix + "LevelsBar"},
+                    "rewardIcon": {"$ref": prefix + "Reward"}, "incomePriceView": {"$ref": prefix + "Income"},
+                    "upgradeButton": {"$ref": prefix + "UpgradeButton"}, "tierIcon": {"$ref": prefix + "Tier"}}
+    popup = ui("Popup", id=prefix + "PopupObject", active=False,
+               components=[{"type": "CanvasGroup", "id": prefix + "PopupGroup"}, image([0.98, 0.97, 0.92, 0.95]),
+                           {"type": "UpgradeableBuildingPopup", "id": prefix + "Popup", "fields": popup_fields}],
+               children=[label("Title", ((0.04, 0.82), (0.96, 0.98)), 2.4, POPUP_TEXT, object_id=prefix + "Title"),
+                         ui("TierIcon", ((0.04, 0.62), (0.16, 0.8)), components=[image([1, 1, 1, 1], prefix + "Tier",
+                                                                                       preserveAspect=True)]),
+                         label("Level", ((0.19, 0.64), (0.58, 0.8)), 2.0, POPUP_TEXT, alignment=3, object_id=prefix + "Level"),
+                         stars, bar,
+                         ui("RewardIcon", ((0.83, 0.44), (0.96, 0.6)), components=[image([1, 1, 1, 1], prefix + "Reward",
+                                                                                         preserveAspect=True)]),
+                         label("IncomeCaption", ((0.05, 0.28), (0.34, 0.43)), 1.7, POPUP_MUTED, "Income", alignment=3),
+                         income, button, templates])
+    mark = ui("RedMark", ((0.5, 0), (0.5, 0)), size=(3, 3), position=(0, 1.5), id=prefix + "RedMarkObject",
+              components=[{"type": "CanvasGroup", "id": prefix + "RedMarkGroup"},
+                          image([0.9, 0.15, 0.15, 1.0], raycastTarget=False),
+                          {"type": "CanvasGroupFader", "id": prefix + "RedMark",
+                           "fields": {"canvasGroup": {"$ref": prefix + "RedMarkGroup"}}}],
+              children=[label("Text", ((0, 0), (1, 1)), 2.4, [1, 1, 1, 1], "!")])
+    canvas = {"name": "Canvas", "transform": {"type": "RectTransform", "sizeDelta": list(POPUP_SIZE), "pivot": [0.5, 0]},
+              "components": [{"type": "Canvas", "fields": {"renderMode": 2}}, {"type": "GraphicRaycaster"},
+                             {"type": "UpgradeableBuildingRedIndicatorUpdater",
+                              "fields": {"building": {"$ref": prefix}, "redIndicatorFader": {"$ref": prefix + "RedMark"}}}],
+              "children": [popup, mark]}
+    return {"name": "View", "transform": {"position": [0, OFFICE_SIZE[1] + 0.3, 0], "euler": [VIEW_TILT, 0, 0]},
+            "components": [{"type": "UpgradeableBuildingView", "id": prefix + "View",
+                            "fields": {"Popup": {"$ref": prefix + "Popup"}}}],
+            "children": [canvas]}
+
+
+BUILDINGS_LAYER = 8
+
+
 def office_object(office):
     building, _, (x, z), (sx, sz), _, _ = office
     prefix = "office%d" % building
     model = box("Model", (0, OFFICE_SIZE[1] / 2, 0), OFFICE_SIZE, "materials/city/Office")
     model["components"][1]["id"] = prefix + "Model"
+    # Played by a tap on the office.
+    model["components"].append({"type": "AttractAnimationPopup", "fields": {"autoPlay": False, "duration": 0.3}})
     lock_icon = {"name": "LockIcon", "transform": {"position": [0, OFFICE_SIZE[1] + 0.8, 0]},
                  "components": [{"type": "SpriteRenderer", "id": prefix + "LockIcon"}]}
     spawn = {"name": "SpawnPoint", "id": prefix + "Spawn", "transform": {"position": [sx - x, 0, sz - z]}}
-    popup = {"name": "Popup", "components": [{"type": "UpgradeableBuildingPopup", "id": prefix + "Popup"}]}
-    view = {"name": "View", "transform": {"position": [0, OFFICE_SIZE[1] + 1.5, 0]},
-            "components": [{"type": "UpgradeableBuildingView", "id": prefix + "View",
-                            "fields": {"Popup": {"$ref": prefix + "Popup"}}}],
-            "children": [popup]}
     area = office[1]
     fields = {"Id": building, "Area": {"$ref": "area%d" % area}, "View": {"$ref": prefix + "View"},
               "spawnPoint": {"$ref": prefix + "Spawn"}, "model": {"$ref": prefix + "Model"},
               "lockedMaterial": {"$asset": "materials/city/LockedProp"}, "lockIcon": {"$ref": prefix + "LockIcon"}}
-    return {"name": "LawnMowersOffice%d" % building, "transform": {"position": [x, 0, z]},
-            "components": [{"type": "CharactersFactory", "id": prefix, "fields": fields}],
-            "children": [model, lock_icon, spawn, view]}
+    # The tap target on the buildings layer.
+    collider = {"type": "BoxCollider", "fields": {"center": [0, OFFICE_SIZE[1] / 2, 0], "size": list(OFFICE_SIZE)}}
+    return {"name": "LawnMowersOffice%d" % building, "layer": BUILDINGS_LAYER, "transform": {"position": [x, 0, z]},
+            "components": [{"type": "CharactersFactory", "id": prefix, "fields": fields}, collider],
+            "children": [model, lock_icon, spawn, office_view(prefix)]}
 
 
 def office_config(office):
@@ -369,7 +494,8 @@ def write_city():
                                 "UniqueColorGenerator": {"$ref": "colors"},
                                 "BoostersPoints": [{"$ref": "boosterPoint%d" % i} for i in range(len(BOOSTER_POINTS))]}},
                            {"type": "UniqueColorGenerator", "id": "colors"},
-                           {"type": "NavMeshSurface", "fields": {"collectObjects": 1}}],
+                           {"type": "NavMeshSurface", "fields": {"collectObjects": 1}},
+                           {"type": "LawnOwnersSpawner"}],
             "children": [area_object(a) for a in AREAS]}
     write("templates/City.json", {"id": "templates/City", "type": "Template", "root": root})
 

@@ -63,7 +63,7 @@ def panel():
                 "transform": rect(anchor_min=[0.25, 0.1], anchor_max=[1, 0.5], size=[0, 0]),
                 "components": [
                     {"type": "Image", "fields": {"color": [0.1, 0.1, 0.1, 0.7]}},
-                    {"type": "ProgressBar", "id": "bar", "fields": {"fill": ref("fill")}},
+                    {"type": "ProgressBar", "id": "bar", "fields": {"fill": ref("fill"), "type": 1}},
                 ],
                 "children": [{
                     "name": "Fill",
@@ -207,7 +207,7 @@ def config(name, tier, pixels, move_speed, mow_speed):
     return {
         "type": "LawnMowerConfig",
         "data": {
-            "Icon": None,
+            "Icon": {"$asset": "sprites/ui/Worker"},
             "Template": {"$asset": "templates/mowers/" + name},
             "TargetGrassPixelsPerReward": pixels,
             "PathSimplificationTolerance": 45.0,
@@ -253,6 +253,7 @@ def update_characters_config():
     path = os.path.join(CONTENT, "configs", "CharactersConfig.json")
     with open(path) as source:
         data = json.load(source)
+    data["data"]["WorkerIcon"] = {"$asset": "sprites/ui/Worker"}
     entries = data["data"]["Configs"]
     keys = [k for k in entries["keyData"] if k not in {kind[1] for kind in KINDS}]
     values = [v for k, v in zip(entries["keyData"], entries["valueData"]) if k in keys]

@@ -10,9 +10,11 @@
 #include <string_view>
 #include <system_error>
 
+#include "app/runner/AutoPlayer.h"
 #include "app/runner/GameHost.h"
 #include "app/window/WindowRunner.h"
 #include "engine/core/Errors.h"
+#include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/raster/Font.h"
 #include "engine/raster/FrameBuffer.h"
@@ -37,7 +39,8 @@ constexpr const char* Usage =
     "  --screenshot FILE  write the last frame as PNG (headless or in the window)\n"
     "  --screenshot-every S  with --out DIR: write a frame every S simulated seconds (headless)\n"
     "  --out DIR          folder for --screenshot-every, made when missing\n"
-    "  --quit-after-frames N  close the window after N frames\n";
+    "  --quit-after-frames N  close the window after N frames\n"
+    "  --autoplay         headless: a scripted player taps through the game as a new player would\n";
 
 double ParseSeconds(const std::string& text) {
     std::size_t used = 0;
@@ -137,7 +140,8 @@ public:
     Photographer(const CommandLine& commandLine, const std::filesystem::path& contentDirectory)
         : renderer_(engine::Font::UiFontFile(contentDirectory)), frame_(commandLine.width(), commandLine.height()) {}
 
-    void Shoot(const std::filesystem::path& file) {
+    void Shoot(const GameHost& host, const std::filesystem::path& file) {
+        renderer_.SetTextSprites(host.TextSprites());
         renderer_.Render(frame_);
         try {
             frame_.SavePng(file);
@@ -159,7 +163,8 @@ std::filesystem::path SeriesFile(const std::filesystem::path& directory, long lo
 
 int RunHeadless(const CommandLine& commandLine, const char* executable) {
     GameOptions options = OptionsOf(commandLine, executable);
-    if (commandLine.size) engine::Screen::SetSize(commandLine.width(), commandLine.height());
+    // The pictures show the screen as it is: the same size, so taps and pixels agree.
+    engine::Screen::SetSize(commandLine.width(), commandLine.height());
     std::optional<Photographer> photographer;
     if (commandLine.screenshot || commandLine.screenshotEvery) photographer.emplace(commandLine, options.contentDirectory);
     if (commandLine.screenshotEvery) {
@@ -170,6 +175,7 @@ int RunHeadless(const CommandLine& commandLine, const char* executable) {
     }
 
     GameHost host(options);
+    if (commandLine.autoplay) engine::Input::SetDevice(std::make_shared<AutoPlayer>());
     host.Boot();
     const long long frames = std::llround(commandLine.seconds * GameHost::FramesPerSecond);
     // Pictures fall due at each whole multiple of the interval; a frame takes those it reached.
@@ -181,11 +187,11 @@ int RunHeadless(const CommandLine& commandLine, const char* executable) {
             std::cout << frame / GameHost::FramesPerSecond << "s " << host.Status() << std::endl;
         const double now = static_cast<double>(frame) * GameHost::FrameStep + 1e-9;
         if (commandLine.screenshotEvery && now >= nextShot) {
-            photographer->Shoot(SeriesFile(*commandLine.outDirectory, frame));
+            photographer->Shoot(host, SeriesFile(*commandLine.outDirectory, frame));
             while (nextShot <= now) nextShot += *commandLine.screenshotEvery;
         }
     }
-    if (commandLine.screenshot) photographer->Shoot(*commandLine.screenshot);
+    if (commandLine.screenshot) photographer->Shoot(host, *commandLine.screenshot);
     // Closing the app on a phone sends it to the background first, which saves.
     host.LoseFocus();
     return 0;
@@ -237,6 +243,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             commandLine.outDirectory = value();
         } else if (argument == "--size") {
             commandLine.size = ParseSize(value());
+        } else if (argument == "--autoplay") {
+            commandLine.autoplay = true;
         } else if (argument == "--quit-after-frames") {
             commandLine.quitAfterFrames = ParseFrames(value());
         } else {

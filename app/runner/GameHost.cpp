@@ -11,6 +11,7 @@
 #include "engine/audio/AudioAssets.h"
 #include "engine/core/Errors.h"
 #include "engine/random/Random.h"
+#include "engine/render/RenderAssets.h"
 #include "engine/scene/Engine.h"
 #include "engine/sdk/LocalOutsideServices.h"
 #include "engine/storage/Database.h"
@@ -19,6 +20,8 @@
 #include "engine/storage/Storage.h"
 #include "game/GameTypes.h"
 #include "game/core/configs/GameKeys.h"
+#include "game/core/configs/IConfigsProvider.h"
+#include "game/core/currencies/CurrenciesConfig.h"
 #include "game/core/save/IPlayerProgressManager.h"
 #include "game/core/save/PlayerProgress.h"
 #include "game/core/services/Bootstrapper.h"
@@ -57,6 +60,7 @@ struct GameHost::Run {
           gameEngine(std::make_unique<engine::Engine>()),
           loader(content),
           assets(loader) {
+        engine::RegisterRenderAssetLoaders(loader);
         engine::RegisterAudioAssetLoaders(loader);
     }
     ~Run() { gameEngine.reset(); }
@@ -119,6 +123,20 @@ std::string GameHost::StartupError() const {
         return failure.Message();
     if (auto& failure = machine->GetState<IntroState>()->Failure(); failure.HasFailed()) return failure.Message();
     return {};
+}
+
+std::vector<engine::Sprite*> GameHost::TextSprites() const {
+    std::vector<engine::Sprite*> sprites;
+    auto* locator = Locator();
+    const auto* currencies = locator ? locator->GetService<IConfigsProvider>()->GetConfig<CurrenciesConfig>() : nullptr;
+    if (!currencies) return sprites;
+    for (CurrencyId id : {CurrencyId::Bills, CurrencyId::Gems, CurrencyId::Experience}) {
+        if (!currencies->Contains(id)) continue;
+        const auto index = static_cast<std::size_t>(CurrenciesConfig::GetTextSpriteIndex(id));
+        if (sprites.size() <= index) sprites.resize(index + 1, nullptr);
+        sprites[index] = currencies->GetConfig(id).Icon.Get();
+    }
+    return sprites;
 }
 
 std::string GameHost::Status() const {

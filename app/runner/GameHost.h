@@ -7,10 +7,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Engine;
-}
+class Sprite;
+}  // namespace engine
 
 namespace lawn {
 class GameStateMachine;
@@ -51,6 +53,10 @@ public:
     std::string StartupError() const;
     // "InitializationState | Bills 0, Gems 0, Experience 0 | waiting for SDK, UI, effects, analytics"
     std::string Status() const;
+
+    // The pictures that `<sprite=N>` in the game's labels show, by N: the currency icons at their
+    // text-sprite indices, once the configs are loaded (empty before).
+    std::vector<engine::Sprite*> TextSprites() const;
 
     engine::Engine& Engine();
     ServicesLocator* Locator() const;

@@ -133,6 +133,7 @@ WindowRun RunWindow(GameHost& host, const WindowOptions& options) {
                 run.exitCode = 1;
                 break;
             }
+            renderer.SetTextSprites(host.TextSprites());
             renderer.Render(frame);
             window.Present(frame);
             ++run.frames;

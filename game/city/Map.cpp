@@ -50,7 +50,7 @@ engine::Routine Map::InitializeRoutine(engine::Ref<Map> self, std::function<void
         ApplySavedState(*area);
     }
     if (!self) co_return;
-    // Spawning the speed-up booster at the first booster point joins here with the boosters.
+    if (self->boostersManager) self->boostersManager->TrySpawnSpeedUpBooster();
     if (onComplete) onComplete();
 }
 

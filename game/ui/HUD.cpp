@@ -1,7 +1,58 @@
 #include "game/ui/HUD.h"
 
+#include "engine/core/Errors.h"
+#include "engine/text/EnumNames.h"
+#include "engine/types/FieldVisitor.h"
+#include "game/progression/missions/MissionsView.h"
+#include "game/ui/buttons/HyperCasualButton.h"
+#include "game/ui/buttons/HyperCasualButtonCoolingTimer.h"
+#include "game/ui/counters/CurrencyViewMono.h"
+#include "game/ui/hud/ExperienceProgressBar.h"
+
 namespace lawn {
 
+namespace {
+void SetActive(engine::Component* element, bool value) {
+    if (element) element->sceneObject().SetActive(value);
+}
+}  // namespace
+
 void HUD::DescribeType(engine::TypeBuilder<HUD>& type) { type.Base<UIWindow>().Factory(); }
+
+void HUD::VisitFields(engine::FieldVisitor& visitor) {
+    UIWindow::VisitFields(visitor);
+    visitor.Field("CurrencyViewBills", CurrencyViewBills);
+    visitor.Field("CurrencyViewGems", CurrencyViewGems);
+    visitor.Field("ExperienceProgressBar", ExperienceProgressBar);
+    visitor.Field("PlayerUpgradesButton", PlayerUpgradesButton);
+    visitor.Field("ShopButton", ShopButton);
+    visitor.Field("MissionsView", MissionsView);
+    visitor.Field("SpeedUpButton", SpeedUpButton);
+}
+
+CurrencyView* HUD::GetCurrencyView(CurrencyId currencyId) const {
+    switch (currencyId) {
+        case CurrencyId::Bills:
+            return CurrencyViewBills;
+        case CurrencyId::Gems:
+            return CurrencyViewGems;
+        case CurrencyId::Experience:
+            return ExperienceProgressBar;
+    }
+    throw engine::ArgumentOutOfRangeError("currencyId", engine::ToString(currencyId));
+}
+
+void HUD::ShowAllElements() { SetElementsActive(true); }
+void HUD::HideAllElementsExceptMissions() { SetElementsActive(false); }
+
+void HUD::ShowUpgradesButton() { SetActive(PlayerUpgradesButton, true); }
+
+void HUD::SetElementsActive(bool value) {
+    if (CurrencyViewBills && CurrencyViewBills->sceneObject().parent())
+        CurrencyViewBills->sceneObject().parent()->SetActive(value);
+    SetActive(ExperienceProgressBar, value);
+    SetActive(PlayerUpgradesButton, value);
+    SetActive(ShopButton, value);
+}
 
 }  // namespace lawn

@@ -16,7 +16,6 @@
 #include "engine/scene/Engine.h"
 #include "engine/storage/Database.h"
 #include "engine/storage/SaveFile.h"
-#include "game/core/scenes/ISceneLoader.h"
 #include "game/core/services/Bootstrapper.h"
 #include "game/core/services/ServicesLocator.h"
 #include "game/core/states/GameStateMachine.h"
@@ -54,6 +53,16 @@ protected:
         host->Boot();
     }
 
+    // A new game goes through the gate, loads "Main", starts the city and plays the intro.
+    bool ReachesIntro() {
+        auto* machine = host->StateMachine();
+        for (int frame = 0; frame < 60 * GameHost::FramesPerSecond; ++frame) {
+            if (machine->CurrentState() == machine->GetState<IntroState>()) return true;
+            host->Frame();
+        }
+        return false;
+    }
+
     // What the save file holds, read the way the next run would.
     bool ProgressIsSaved() {
         host.reset();
@@ -66,50 +75,45 @@ protected:
     std::unique_ptr<GameHost> host;
 };
 
-TEST_F(BootTest, BootsToTheStartupGateAndWaitsThereForTheFourStartups) {
-    host->RunFrames(3 * GameHost::FramesPerSecond);
-    EXPECT_EQ(host->StartupError(), "");
+TEST_F(BootTest, BootsThroughTheStartupGateIntoTheIntroAndWaitsForItsTap) {
     auto* machine = host->StateMachine();
     ASSERT_NE(machine, nullptr);
-    auto* initialization = machine->GetState<InitializationState>();
-    EXPECT_EQ(machine->CurrentState(), initialization);
-    EXPECT_FALSE(initialization->IsMainSceneRequested());
-    EXPECT_EQ(host->Status(),
-              "InitializationState | Bills 0, Gems 0, Experience 0 | waiting for UI");
+    EXPECT_EQ(machine->CurrentState(), machine->GetState<InitializationState>());
+    EXPECT_TRUE(ReachesIntro());
+    EXPECT_EQ(host->StartupError(), "");
+    EXPECT_TRUE(machine->GetState<InitializationState>()->IsMainSceneRequested());
+    EXPECT_EQ(host->Status(), "IntroState | Bills 0, Gems 0, Experience 0");
     EXPECT_EQ(host->Locator()->Count(), 35u);
     // The bootstrap hierarchy moved to the persistent scene.
     EXPECT_EQ(Bootstrapper::Instance()->sceneObject().scene(), &host->Engine().sceneManager().PersistentScene());
+    // Untouched, the intro waits.
+    host->RunFrames(5 * GameHost::FramesPerSecond);
+    EXPECT_EQ(machine->CurrentState(), machine->GetState<IntroState>());
 }
 
 TEST_F(BootTest, LosingFocusDuringInitializationSavesNothing) {
-    host->RunFrames(10);
+    host->RunFrames(1);
+    ASSERT_EQ(host->StateMachine()->CurrentState(), host->StateMachine()->GetState<InitializationState>());
     host->LoseFocus();
     EXPECT_FALSE(ProgressIsSaved());
 }
 
 TEST_F(BootTest, LosingFocusInAnyOtherStateSaves) {
-    host->RunFrames(10);
-    host->StateMachine()->Enter<IntroState>();  // waits for its overlay, which this build never spawns
-    host->RunFrames(10);
+    ASSERT_TRUE(ReachesIntro());
     host->LoseFocus();
     EXPECT_TRUE(ProgressIsSaved());
 }
 
-// A scene loaded later with a bootstrapper of its own: its objects are injected with the
-// services there are, its bootstrapper goes, and nothing is registered or entered again.
+// The main scene carries a bootstrapper of its own: its objects are injected with the services
+// there are, its bootstrapper goes, and nothing is registered or entered again.
 TEST_F(BootTest, TheMainSceneBootstrapperInjectsItsSceneAndGoes) {
     auto* first = Bootstrapper::Instance();
-    auto* state = host->StateMachine()->CurrentState();
-    bool loaded = false;
-    host->Locator()->GetService<ISceneLoader>()->LoadMainSceneAsync(nullptr, [&] { loaded = true; });
-    host->RunFrames(5);
-    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(ReachesIntro());
     auto* main = host->Engine().sceneManager().GetSceneByName("Main");
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(main->FindRoot("Bootstrapper"), nullptr);
     EXPECT_EQ(Bootstrapper::Instance(), first);
     EXPECT_EQ(host->Locator()->Count(), 35u);
-    EXPECT_EQ(host->StateMachine()->CurrentState(), state);
 }
 
 TEST(CommandLineTest, ParsesTheOptions) {
@@ -150,9 +154,9 @@ TEST(HeadlessRunTest, PrintsOneLinePerSimulatedSecond) {
     std::string out = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(code, 0);
     EXPECT_EQ(out,
-              "1s InitializationState | Bills 0, Gems 0, Experience 0 | waiting for UI\n"
-              "2s InitializationState | Bills 0, Gems 0, Experience 0 | waiting for UI\n"
-              "3s InitializationState | Bills 0, Gems 0, Experience 0 | waiting for UI\n");
+              "1s IntroState | Bills 0, Gems 0, Experience 0\n"
+              "2s IntroState | Bills 0, Gems 0, Experience 0\n"
+              "3s IntroState | Bills 0, Gems 0, Experience 0\n");
 }
 
 TEST(HeadlessRunTest, AStartupThatCannotRunExitsNonZero) {

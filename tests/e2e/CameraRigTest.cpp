@@ -26,24 +26,17 @@ namespace {
 class CameraRigTest : public WholeGameFixture {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(Boot(7));
-        device->SetMousePresent(false);
-        engine::Input::SetDevice(device);
-        ASSERT_NO_FATAL_FAILURE(LoadMainScene());
-        ASSERT_NO_FATAL_FAILURE(SpawnCityAndCameraTarget());
+        ASSERT_NO_FATAL_FAILURE(BootToPlay(7, Tutorials::Done));
+        device = touches;
         // The player camera's damping settles on the new target within a second.
         host->RunFrames(60);
-    }
-
-    void TearDown() override {
-        if (host) engine::Input::SetDevice(nullptr);
     }
 
     ICameraManager& Cameras() { return *host->Locator()->GetService<ICameraManager>(); }
     CameraTargetMover& Target() { return *host->Locator()->GetService<IGameFactory>()->CameraTarget(); }
     engine::Vector3 CameraPosition() { return engine::Camera::main()->transform().position(); }
 
-    std::shared_ptr<engine::ScriptedInputDevice> device = std::make_shared<engine::ScriptedInputDevice>();
+    std::shared_ptr<engine::ScriptedInputDevice> device;
 };
 
 TEST_F(CameraRigTest, ThePlayerCameraFollowsTheSpawnedTargetAndTheBrainShowsIt) {

@@ -27,9 +27,7 @@ using State = PlayerProgress::AreasData::AreaData::State;
 class CityTest : public WholeGameFixture {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(Boot(7));
-        ASSERT_NO_FATAL_FAILURE(SpawnCity());
-        ASSERT_NO_FATAL_FAILURE(StartMap());
+        ASSERT_NO_FATAL_FAILURE(BootToPlay(7));
         auto* root = host->Engine().sceneManager().GetActiveScene().CreateRoot("Brush");
         brush = root->AddComponent<engine::DecalBrush>();
         brush->color = engine::Color(0.8f, 0.2f, 0.1f, 1.0f);

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,17 +50,15 @@ protected:
     };
 
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(Boot(3));
-        ASSERT_NO_FATAL_FAILURE(SpawnCity());
-        ASSERT_NO_FATAL_FAILURE(StartMap());
+        ASSERT_NO_FATAL_FAILURE(BootToPlay(3));
         auto* locator = host->Locator();
-        locator->GetService<LawnMowersDataProvider>()->Initialize();
         upgradesManager = locator->GetService<IGlobalUpgradesManager>();
-        upgradesManager->RestoreBoughtUpgrades();
         currencies = locator->GetService<ICurrencyManager>();
         upgrades = locator->GetService<IConfigsProvider>()->GetConfig<GlobalUpgradesConfig>();
         ASSERT_NE(upgrades, nullptr);
     }
+
+    std::set<CharactersFactory*> noted;
 
     double Now() const { return static_cast<double>(frame) / kFramesPerSecond; }
     void Note(const std::string& what) { timeline.push_back({Now(), what}); }
@@ -72,15 +71,13 @@ protected:
         return offices;
     }
 
-    // What the play state and the player's taps would do: the first worker of an office just
-    // unlocked, and every box opened as soon as it lands.
+    // What the player's taps would do: every box opened as soon as it lands (the offices bring
+    // their first workers themselves once unlocked).
     void TendWorkers() {
         for (CharactersFactory* office : Offices()) {
             if (office->IsLocked) continue;
-            if (office->Characters().empty() && office->CharactersFactoryData()->WorkersData.empty()) {
-                office->SpawnNewCharacter();
+            if (!office->Characters().empty() && noted.insert(office).second)
                 Note("first worker of " + engine::ToString(office->Id));
-            }
             for (auto& character : office->Characters()) {
                 auto* mower = dynamic_cast<LawnMower*>(character.Get());
                 if (mower && mower->BoxTransformer && !mower->BoxTransformer->IsUnpacked())

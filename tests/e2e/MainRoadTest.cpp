@@ -1,14 +1,13 @@
 // The game's main road in the whole game, headless: the real city with its offices, a worker
-// produced by the first office, unpacked from its delivery box, driving to its blocks and
-// painting them, paid for its pixels and for the blocks it clears.
-//
-// The start-up gate does not open in this build (the UI root is still missing), so the play
-// state, which would let the office produce its first worker and the player tap its box, is not
-// reached: the test makes those two calls itself.
+// produced by the first office once the play state begins, unpacked from its delivery box by a
+// tap on the screen, driving to its blocks and painting them, paid for its pixels and for the
+// blocks it clears.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 
+#include "app/runner/ScreenLook.h"
 #include "engine/math/Color.h"
 #include "engine/render/RenderTexture.h"
 #include "game/city/Map.h"
@@ -26,9 +25,7 @@ namespace {
 class MainRoadTest : public WholeGameFixture {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(Boot(11));
-        ASSERT_NO_FATAL_FAILURE(SpawnCity());
-        ASSERT_NO_FATAL_FAILURE(StartMap());
+        ASSERT_NO_FATAL_FAILURE(BootToPlay(11));
     }
 
     std::size_t PixelsOf(Area& area, engine::Color colour) {
@@ -42,14 +39,11 @@ protected:
 TEST_F(MainRoadTest, TheFirstWorkerComesOutOfItsBoxMowsItsBlocksAndEarns) {
     auto* office = dynamic_cast<CharactersFactory*>(map->GetBuilding(BuildingId::LawnMowersOffice1));
     ASSERT_NE(office, nullptr);
-    // The first area is bought in a new game, which unlocks its first office; the office waits
-    // for the play state before it produces anyone.
+    // The first area is bought in a new game, which unlocks its first office; in the play state
+    // the office produces its first worker, in a box.
     EXPECT_FALSE(office->IsLocked);
     EXPECT_TRUE(dynamic_cast<CharactersFactory*>(map->GetBuilding(BuildingId::LawnMowersOffice2))->IsLocked);
-    host->RunFrames(30);
-    EXPECT_TRUE(office->Characters().empty());
-
-    office->SpawnNewCharacter();
+    ASSERT_GT(RunUntil([&] { return !office->Characters().empty(); }, 10 * GameHost::FramesPerSecond), 0);
     ASSERT_EQ(office->Characters().size(), 1u);
     auto* mower = dynamic_cast<LawnMower*>(office->Characters()[0].Get());
     ASSERT_NE(mower, nullptr);
@@ -63,7 +57,10 @@ TEST_F(MainRoadTest, TheFirstWorkerComesOutOfItsBoxMowsItsBlocksAndEarns) {
     EXPECT_FALSE(mower->BoxTransformer->IsUnpacked());
     EXPECT_EQ(mower->CurrentBlock(), nullptr);
 
-    mower->BoxTransformer->Unpack();
+    const std::optional<engine::Vector2> box = ScreenPointOf(mower->BoxTransformer->transform().position());
+    ASSERT_TRUE(box.has_value());
+    Tap(*box);
+    EXPECT_TRUE(mower->BoxTransformer->IsUnpacked());
     Area& area = *office->Area();
     ASSERT_GT(RunUntil([&] { return mower->CurrentBlock() != nullptr; }, 120), 0);
     Block* firstBlock = mower->CurrentBlock();

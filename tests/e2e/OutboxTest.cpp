@@ -30,7 +30,7 @@ std::vector<std::string> OutboxCalls(const std::filesystem::path& path) {
     return calls;
 }
 
-TEST(OutboxTest, AFreshGameStartsTheServicesReportsTheFirstAreaAndWaitsOnlyForTheUI) {
+TEST(OutboxTest, AFreshGameStartsTheServicesAndReportsTheFirstArea) {
     lawntest::TempDir data;
     GameOptions options;
     options.contentDirectory = std::filesystem::path(LAWN_SOURCE_DIR) / "content";
@@ -57,7 +57,8 @@ TEST(OutboxTest, AFreshGameStartsTheServicesReportsTheFirstAreaAndWaitsOnlyForTh
                                         "design_events NewDesignEvent level_number",
                                         "typed_events StartDataCollection"}));
     EXPECT_EQ(host.StartupError(), "");
-    EXPECT_EQ(host.Status(), "InitializationState | Bills 0, Gems 0, Experience 0 | waiting for UI");
+    // Nothing is left to wait for: the gate has opened and the main scene is on its way.
+    EXPECT_EQ(host.Status(), "InitializationState | Bills 0, Gems 0, Experience 0");
 }
 
 }  // namespace

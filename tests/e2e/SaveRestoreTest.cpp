@@ -1,27 +1,24 @@
 // A save and a restart in the whole game, headless: the first office's worker mows from a fresh
 // save, the app loses focus (the save), and a second run on the same data folder finds the
-// worker entries, the balances, the rewarded blocks and the grass as they were saved.
-//
-// The start-up gate does not open in this build (the UI root is still missing), so the play
-// state is never reached: the first run makes the calls that would produce and unpack the first
-// worker itself, and the second run brings the saved worker back itself.
+// worker entries, the balances, the rewarded blocks and the grass as they were saved, and the
+// worker back at work.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
+#include "app/runner/ScreenLook.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Transform.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/routine/Task.h"
 #include "engine/text/EnumNames.h"
 #include "game/city/Map.h"
 #include "game/city/buildings/CharacterBoxTransformer.h"
 #include "game/city/buildings/CharactersFactory.h"
-#include "game/city/characters/CharactersConfig.h"
 #include "game/city/grass/PixelsCounterGPU.h"
 #include "game/city/map/Area.h"
 #include "game/city/map/Block.h"
@@ -29,11 +26,8 @@
 #include "game/city/mowers/LawnMower.h"
 #include "game/city/mowers/LawnMowerConfig.h"
 #include "game/city/mowers/LawnMowerProgressProvider.h"
-#include "game/core/assets/IAssetsProvider.h"
-#include "game/core/configs/IConfigsProvider.h"
 #include "game/core/services/ServicesLocator.h"
 #include "game/core/states/GameStateMachine.h"
-#include "game/core/states/IntroState.h"
 #include "tests/e2e/WholeGameFixture.h"
 
 namespace lawn::app {
@@ -51,9 +45,7 @@ struct Snapshot {
 class SaveRestoreTest : public WholeGameFixture {
 protected:
     void StartCity(std::uint64_t seed) {
-        ASSERT_NO_FATAL_FAILURE(Boot(seed));
-        ASSERT_NO_FATAL_FAILURE(SpawnCity());
-        ASSERT_NO_FATAL_FAILURE(StartMap());
+        ASSERT_NO_FATAL_FAILURE(BootToPlay(seed));
         office = dynamic_cast<CharactersFactory*>(map->GetBuilding(BuildingId::LawnMowersOffice1));
         ASSERT_NE(office, nullptr);
     }
@@ -81,22 +73,11 @@ protected:
         return count;
     }
 
-    // What the office's restoration does for a saved worker once the game plays.
-    LawnMower* BringBack(CharacterId kind, WorkerData& data) {
-        const auto* config =
-            host->Locator()->GetService<IConfigsProvider>()->GetConfig<CharactersConfig>()->GetConfig<LawnMowerConfig>(kind);
-        if (!config) return nullptr;
-        engine::Task<LawnMower*> spawned = host->Locator()->GetService<IAssetsProvider>()->InstantiateAsync<LawnMower>(
-            config->Template, InjectionMethod::SceneObjectHierarchy);
-        if (RunUntil([&] { return spawned.IsCompleted(); }, 10) < 0) return nullptr;
-        LawnMower* mower = spawned.Result();
-        mower->Teleport(data.Position);
-        mower->SetFactory(office);
-        mower->InitializeLawnMower(data);
-        mower->BoxTransformer->HideBoxForever();
-        mower->StartWorkRoutine();
-        office->UpdateCharacterConfigsData(*mower);
-        return mower;
+    // The office's worker once the play state has brought it (in its box in a new game, out of it
+    // and working after a restart).
+    LawnMower* FirstWorker() {
+        if (RunUntil([&] { return !office->Characters().empty(); }, 10 * GameHost::FramesPerSecond) < 0) return nullptr;
+        return dynamic_cast<LawnMower*>(office->Characters()[0].Get());
     }
 
     CharactersFactory* office = nullptr;
@@ -104,12 +85,12 @@ protected:
 
 TEST_F(SaveRestoreTest, ARestartFindsTheWorkersBalancesBlocksAndGrassAsSavedAndPaysNothingForOldStrokes) {
     ASSERT_NO_FATAL_FAILURE(StartCity(11));
-    office->SpawnNewCharacter();
-    ASSERT_EQ(office->Characters().size(), 1u);
-    auto* mower = dynamic_cast<LawnMower*>(office->Characters()[0].Get());
+    LawnMower* mower = FirstWorker();
     ASSERT_NE(mower, nullptr);
-    const CharacterId kind = mower->Id;
-    mower->BoxTransformer->Unpack();
+    const std::optional<engine::Vector2> box = ScreenPointOf(mower->BoxTransformer->transform().position());
+    ASSERT_TRUE(box.has_value());
+    Tap(*box);
+    ASSERT_TRUE(mower->BoxTransformer->IsUnpacked());
     const std::uint64_t startBills = Bills();
     Area& area = *office->Area();
     ASSERT_GT(RunUntil([&] { return !Progress().Areas->GetAreaData(area.Id)->RewardedBlocks.empty(); }, 60 * 120), 0)
@@ -117,9 +98,6 @@ TEST_F(SaveRestoreTest, ARestartFindsTheWorkersBalancesBlocksAndGrassAsSavedAndP
     host->RunFrames(5 * GameHost::FramesPerSecond);
     EXPECT_GT(Bills(), startBills);
 
-    // Saving is refused during the initialization state, where this build stays: the intro
-    // (which waits for an overlay this build never spawns) is a state that saves.
-    host->StateMachine()->Enter<IntroState>();
     const engine::Vector3 livePosition = mower->transform().position();
     host->LoseFocus();
     const Snapshot saved = Take();
@@ -155,17 +133,14 @@ TEST_F(SaveRestoreTest, ARestartFindsTheWorkersBalancesBlocksAndGrassAsSavedAndP
     ASSERT_EQ(loaded.grass.size(), saved.grass.size());
     for (const auto& [id, pixels] : saved.grass) EXPECT_TRUE(loaded.grass.at(id) == pixels) << engine::ToString(id);
 
-    // The office restores its live workers only once the game plays, which this build never
-    // reaches: the restoration is pending, with no worker yet.
-    host->RunFrames(GameHost::FramesPerSecond);
-    EXPECT_TRUE(office->Characters().empty());
-    EXPECT_EQ(office->CharactersFactoryData()->WorkersData.size(), 1u);
-
-    // Brought back by hand, the worker finds its old strokes on the loaded texture: they were
-    // paid for in the first run, so nothing is paid until it has painted new ones.
+    // The play state brings the worker back out of its box; it finds its old strokes on the
+    // loaded texture: they were paid for in the first run, so nothing is paid until it has
+    // painted new ones.
     Area& restartedArea = *office->Area();
-    LawnMower* restored = BringBack(kind, *office->CharactersFactoryData()->WorkersData[0]);
+    LawnMower* restored = FirstWorker();
     ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(office->Characters().size(), 1u);
+    EXPECT_TRUE(restored->BoxTransformer->IsUnpacked());
     restored->Data()->CurrentPaintedPixelsCountPerReward = 0;  // a payment needs a full target of new pixels
     int countsLanded = 0;
     engine::Subscription landed =

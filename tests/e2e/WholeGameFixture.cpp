@@ -1,14 +1,22 @@
 #include "tests/e2e/WholeGameFixture.h"
 
 #include <filesystem>
+#include <optional>
 
-#include "engine/routine/Task.h"
+#include "app/runner/ScreenLook.h"
+#include "engine/input/Input.h"
 #include "game/city/Map.h"
+#include "game/core/configs/IConfigsProvider.h"
 #include "game/core/factory/IGameFactory.h"
 #include "game/core/save/IPlayerProgressManager.h"
-#include "game/core/scenes/ICoroutineRunner.h"
-#include "game/core/scenes/ISceneLoader.h"
 #include "game/core/services/ServicesLocator.h"
+#include "game/core/states/GameStateMachine.h"
+#include "game/core/states/IntroState.h"
+#include "game/core/states/LevelLoopState.h"
+#include "game/tutorials/TutorialsConfig.h"
+#include "game/ui/IUIFactory.h"
+#include "game/ui/IntroSceneUI.h"
+#include "game/ui/buttons/HyperCasualButton.h"
 
 namespace lawn::app {
 
@@ -18,37 +26,56 @@ void WholeGameFixture::Boot(std::uint64_t seed) {
     options.dataDirectory = data.Path();
     options.seed = seed;
     host = std::make_unique<GameHost>(options);
+    touches = std::make_shared<engine::ScriptedInputDevice>();
+    touches->SetMousePresent(false);
+    engine::Input::SetDevice(touches);
     host->Boot();
     host->RunFrames(10);
     ASSERT_EQ(host->StartupError(), "");
 }
 
-void WholeGameFixture::LoadMainScene() {
-    bool loaded = false;
-    host->Locator()->GetService<ISceneLoader>()->LoadMainSceneAsync(nullptr, [&loaded] { loaded = true; });
-    ASSERT_GT(RunUntil([&loaded] { return loaded; }, 10), 0) << "the main scene did not load";
-}
-
-void WholeGameFixture::SpawnCity() {
-    engine::Task<void> spawned = host->Locator()->GetService<IGameFactory>()->Initialize();
-    ASSERT_GT(RunUntil([&spawned] { return spawned.IsCompleted(); }, 10), 0) << "the city did not spawn";
-    spawned.Result();
+void WholeGameFixture::BootToPlay(std::uint64_t seed, Tutorials tutorials) {
+    ASSERT_NO_FATAL_FAILURE(Boot(seed));
+    auto* machine = host->StateMachine();
+    auto past = [&] { return machine->CurrentState() == machine->GetState<IntroState>() || InPlayState(); };
+    ASSERT_GT(RunUntil(past, 60 * GameHost::FramesPerSecond), 0)
+        << "the start-up did not get past the gate: " << host->Status();
+    if (tutorials == Tutorials::Done) {
+        ASSERT_FALSE(InPlayState()) << "a new game starts with the intro";
+        auto* configs = host->Locator()->GetService<IConfigsProvider>()->GetConfig<TutorialsConfig>();
+        ASSERT_NE(configs, nullptr);
+        for (const auto& [id, config] : configs->Configs) Progress().Tutorials->CompletedTutorials.push_back(id);
+    }
+    if (!InPlayState()) {
+        // The intro overlay arrives, then waits for the player's tap on its button.
+        IntroSceneUI* intro = nullptr;
+        std::optional<engine::Vector2> button;
+        ASSERT_GT(RunUntil([&] {
+            intro = host->Locator()->GetService<IUIFactory>()->IntroSceneUI();
+            button = intro && intro->button ? Pressable(*intro->button) : std::nullopt;
+            return button.has_value();
+        }, 10 * GameHost::FramesPerSecond), 0) << "the intro's button never showed";
+        Tap(*button);
+        ASSERT_GT(RunUntil([&] { return InPlayState(); }, 10 * GameHost::FramesPerSecond), 0)
+            << "the intro did not lead into the play state: " << host->Status();
+    }
+    ASSERT_EQ(host->StartupError(), "");
     map = host->Locator()->GetService<IGameFactory>()->Map();
     ASSERT_NE(map, nullptr);
 }
 
-void WholeGameFixture::SpawnCityAndCameraTarget() {
-    bool spawned = false;
-    host->Locator()->GetService<IGameFactory>()->Initialize([&spawned] { spawned = true; });
-    ASSERT_GT(RunUntil([&spawned] { return spawned; }, 20), 0) << "the city and the camera target did not spawn";
-    map = host->Locator()->GetService<IGameFactory>()->Map();
-    ASSERT_NE(map, nullptr);
+void WholeGameFixture::Tap(engine::Vector2 point) {
+    touches->Tap(0, point);
+    host->RunFrames(3);
 }
 
-void WholeGameFixture::StartMap() {
-    bool started = false;
-    host->Locator()->GetService<ICoroutineRunner>()->StartCoroutine(map->Initialize([&started] { started = true; }));
-    ASSERT_GT(RunUntil([&started] { return started; }, 30), 0) << "the map's start-up did not finish";
+bool WholeGameFixture::InPlayState() const {
+    auto* machine = host->StateMachine();
+    return machine && machine->CurrentState() == machine->GetState<LevelLoopState>();
+}
+
+void WholeGameFixture::TearDown() {
+    if (host) engine::Input::SetDevice(nullptr);
 }
 
 int WholeGameFixture::RunUntil(const std::function<bool()>& condition, int maxFrames) {

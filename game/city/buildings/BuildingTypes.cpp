@@ -10,6 +10,7 @@
 #include "game/city/buildings/CharactersFactory.h"
 #include "game/city/buildings/UpgradeableBuilding.h"
 #include "game/city/buildings/UpgradeableBuildingPopup.h"
+#include "game/city/buildings/UpgradeableBuildingRedIndicatorUpdater.h"
 #include "game/city/buildings/UpgradeableBuildingView.h"
 
 namespace lawn {
@@ -23,6 +24,7 @@ void RegisterBuildingTypes() {
     types.Describe<CharactersFactory>("CharactersFactory");
     types.Describe<UpgradeableBuildingView>("UpgradeableBuildingView");
     types.Describe<UpgradeableBuildingPopup>("UpgradeableBuildingPopup");
+    types.Describe<UpgradeableBuildingRedIndicatorUpdater>("UpgradeableBuildingRedIndicatorUpdater");
     types.Describe<CharacterBoxTransformer>("CharacterBoxTransformer");
     types.Describe<CharactersBoxEventsHandler>("CharactersBoxEventsHandler");
     engine::AnimationEvents::Register<CharactersBoxEventsHandler>("OnUnpacked", &CharactersBoxEventsHandler::OnUnpacked);

@@ -39,6 +39,7 @@
 #include "game/progression/globalupgrades/GlobalUpgradeBrushSizeConfig.h"
 #include "game/progression/globalupgrades/GlobalUpgradeIncomeConfig.h"
 #include "game/progression/globalupgrades/GlobalUpgradeWorkersMoveSpeedConfig.h"
+#include "game/ui/attract/AttractAnimationPopup.h"
 
 namespace lawn {
 
@@ -128,7 +129,11 @@ engine::Task<void> CharactersFactory::InitializeAsync(engine::Ref<CharactersFact
                                                       std::function<void()> onComplete) {
     std::string name = self->sceneObject().name;
     try {
-        if (engine::MeshRenderer* renderer = self->model.Get()) self->initialMaterial = renderer->sharedMaterial();
+        if (engine::MeshRenderer* renderer = self->model.Get()) {
+            self->popupAnimation =
+                engine::Ref<AttractAnimationPopup>(renderer->sceneObject().GetComponent<AttractAnimationPopup>());
+            self->initialMaterial = renderer->sharedMaterial();
+        }
         self->UpgradeableBuilding::Initialize(nullptr);
 
         engine::OrderedMap<CharacterId, engine::Ref<Character>> templates;
@@ -155,7 +160,9 @@ engine::Task<void> CharactersFactory::InitializeAsync(engine::Ref<CharactersFact
     }
 }
 
-void CharactersFactory::PlayPopup() {}
+void CharactersFactory::PlayPopup() {
+    if (AttractAnimationPopup* animation = popupAnimation.Get()) animation->StartAnimation();
+}
 
 void CharactersFactory::Lock() {
     Building::Lock();

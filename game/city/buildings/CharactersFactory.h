@@ -26,6 +26,7 @@ class Transform;
 
 namespace lawn {
 
+class AttractAnimationPopup;
 class Character;
 class CharactersConfig;
 class GameStateMachine;
@@ -57,8 +58,7 @@ public:
     // calls onComplete and sets IsInitialized. A failure is logged and leaves the factory
     // uninitialized.
     void Initialize(std::function<void()> onComplete) override;
-    // The attract animation of the model joins with the building views; until then a tap on
-    // the building plays nothing.
+    // Pops the model (its AttractAnimationPopup); a model without one plays nothing.
     void PlayPopup() override;
     void Lock() override;
     void Unlock() override;
@@ -105,6 +105,7 @@ private:
     lawn::CharactersFactoryData* charactersFactoryData = nullptr;
     engine::OrderedMap<CharacterId, engine::Ref<Character>> loadedTemplates;
     engine::Ref<engine::Material> initialMaterial;
+    engine::Ref<AttractAnimationPopup> popupAnimation;
     engine::Task<void> initialization;
     engine::RoutineHandle restoration;
     bool isRestorationStarted = false;

@@ -14,6 +14,7 @@
 #include "game/analytics/IAnalyticsMediator.h"
 #include "game/core/services/Injection.h"
 #include "game/core/vibration/IVibrationController.h"
+#include "game/ui/buttons/HyperCasualButton.h"
 
 namespace lawn {
 
@@ -74,7 +75,8 @@ void UpgradeableBuilding::Initialize(std::function<void()> onComplete) {
         if (UpgradeableBuildingPopup* popup = Popup()) {
             popup->HideNow();
             popup->Initialize(this);
-            upgradeButtonSubscription = popup->OnUpgradeButtonClickUp().Subscribe([this] { LevelUp(); });
+            if (HyperCasualButton* button = popup->UpgradeButton())
+                upgradeButtonSubscription = button->OnClickUp.Subscribe([this] { LevelUp(); });
         }
         currencySubscription = currencyManager->OnCurrencyChanged().Subscribe(
             [this](CurrencyId currency, std::uint64_t change) { HandleCurrencyChanged(currency, change); });
@@ -117,7 +119,11 @@ void UpgradeableBuilding::LevelUp() {
 }
 
 void UpgradeableBuilding::UpdateBuyButtonInteractivity() {
-    if (UpgradeableBuildingPopup* popup = Popup()) popup->SetUpgradeButtonInteractable(CanUpgrade());
+    UpgradeableBuildingPopup* popup = Popup();
+    HyperCasualButton* button = popup ? popup->UpgradeButton() : nullptr;
+    if (!button) return;
+    if (CanUpgrade()) button->Activate();
+    else button->Deactivate();
 }
 
 }  // namespace lawn

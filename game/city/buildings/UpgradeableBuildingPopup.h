@@ -1,39 +1,64 @@
 #pragma once
-// A building's upgrade popup, as far as the building drives it: the upgrade button's click-up
-// event (the building levels up on it), the button's interactable flag, and the calls by which
-// the building hands itself over and asks for a refresh. What the popup shows (name, level,
-// band progress, stars, income, reward, tier, price) and its show/hide animation are built with
-// the building popup; until then the refreshes only keep the building they were given.
-#include "engine/events/Event.h"
-#include "engine/object/Component.h"
-#include "engine/object/Ref.h"
+// A building's upgrade popup above its roof: name, level, progress through the current band of
+// levels, a star per completed band, the workers' income, the reward at the end of the band, the
+// workers' tier, and the upgrade button with the next level's price. It fades in and out as a
+// canvas group; the player controller shows and hides it on taps.
 #include "engine/types/TypeRegistry.h"
+#include "game/core/services/IInjectable.h"
+#include "game/ui/showhide/CanvasGroupFader.h"
+
+namespace engine {
+class Image;
+class Label;
+class RectTransform;
+}  // namespace engine
 
 namespace lawn {
 
+class AdaptivePriceView;
+class CollectableProgressBar;
+class HyperCasualButton;
+class IConfigsProvider;
+class ProgressBar;
 class UpgradeableBuilding;
 
-class UpgradeableBuildingPopup : public engine::Component {
+class UpgradeableBuildingPopup : public CanvasGroupFader, public IInjectable {
 public:
     static void DescribeType(engine::TypeBuilder<UpgradeableBuildingPopup>& type);
+    void VisitFields(engine::FieldVisitor& visitor) override;
 
-    // A release over the upgrade button after a press on it.
-    engine::Event<>& OnUpgradeButtonClickUp() { return onUpgradeButtonClickUp; }
-    bool IsUpgradeButtonInteractable() const { return upgradeButtonInteractable; }
-    void SetUpgradeButtonInteractable(bool interactable) { upgradeButtonInteractable = interactable; }
-
+    // Called once by the building's own start-up.
     void Initialize(UpgradeableBuilding* building);
+    // Level, stars, band progress, reward, income and the button's label and activity.
     void UpdateData(bool animate);
     void UpdateIncome();
-    // Hidden at once, without its animation.
-    void HideNow();
 
+    engine::RectTransform* PopupRectTransform() const { return popupRectTransform; }
+    HyperCasualButton* UpgradeButton() const { return upgradeButton; }
     // The building handed over by Initialize.
-    UpgradeableBuilding* Shown() const { return upgradeableBuilding; }
+    UpgradeableBuilding* Building() const { return upgradeableBuilding; }
+
+    // Wired in the scene.
+    engine::RectTransform* popupRectTransform = nullptr;
+    engine::Label* levelTextField = nullptr;
+    engine::Label* titleTextField = nullptr;
+    CollectableProgressBar* starsProgressBar = nullptr;
+    ProgressBar* levelsProgressBar = nullptr;
+    engine::Image* rewardIcon = nullptr;
+    AdaptivePriceView* incomePriceView = nullptr;
+    HyperCasualButton* upgradeButton = nullptr;
+    engine::Image* tierIcon = nullptr;
+
+protected:
+    using CanvasGroupFader::Initialize;
 
 private:
-    engine::Event<> onUpgradeButtonClickUp;
-    bool upgradeButtonInteractable = false;
+    void Construct(IConfigsProvider* configsProvider);
+    void ShowTierIcon();
+    void ShowRewardIcon(const struct UpgradeGroup& group);
+    void SetButtonLabel(const std::string& text);
+
+    IConfigsProvider* configsProvider = nullptr;
     UpgradeableBuilding* upgradeableBuilding = nullptr;
 };
 

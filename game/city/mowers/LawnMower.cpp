@@ -31,6 +31,7 @@
 #include "game/core/save/IPlayerProgressManager.h"
 #include "game/core/save/SaveLoadManager.h"
 #include "game/core/services/Injection.h"
+#include "game/progression/boosters/BoostersConfig.h"
 
 namespace lawn {
 
@@ -272,9 +273,11 @@ PlayerProgress::BoostersData::BoosterData* LawnMower::SpeedUpBoosterData() const
     return progress->Boosters->GetBoosterData(BoosterId::SpeedUp);
 }
 
-// The booster's factor comes from its config, which the game does not have yet: until it does,
-// an active booster leaves the speed as it is.
-float LawnMower::SpeedUpBoosterMultiplier() const { return 1.0f; }
+float LawnMower::SpeedUpBoosterMultiplier() const {
+    const PlayerProgress::BoostersData::BoosterData* booster = SpeedUpBoosterData();
+    if (!booster || !booster->IsActive()) return 1.0f;
+    return configsProvider->GetConfig<BoostersConfig>()->GetConfig(BoosterId::SpeedUp).Multiplier;
+}
 
 void LawnMower::OnBoosterTimeChanged(float remainingTime) {
     UpdateLawnMowerSpeed();

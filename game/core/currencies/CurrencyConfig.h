@@ -1,5 +1,6 @@
 #pragma once
-#include "engine/types/AssetReference.h"
+#include "engine/object/Ref.h"
+#include "engine/render/Sprite.h"
 #include "engine/types/FieldVisitor.h"
 #include "game/core/configs/IConfig.h"
 
@@ -11,7 +12,7 @@ public:
     void VisitFields(engine::FieldVisitor& visitor) { visitor.Field("Icon", Icon); }
 
     // The currency's icon sprite, for counters, bars, price views and particles.
-    engine::AssetReference Icon;
+    engine::Ref<engine::Sprite> Icon;
 };
 
 }  // namespace lawn

@@ -1,21 +1,32 @@
 #include "game/core/currencies/CurrencyManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Errors.h"
+#include "engine/log/Log.h"
+#include "engine/object/Ref.h"
 #include "engine/text/EnumNames.h"
 #include "game/core/configs/IConfigsProvider.h"
 #include "game/core/save/IPlayerProgressManager.h"
 #include "game/core/save/PlayerProgress.h"
 #include "game/core/services/Injection.h"
 #include "game/progression/globalupgrades/GlobalUpgradesConfig.h"
+#include "game/ui/HUD.h"
 #include "game/ui/IUIFactory.h"
+#include "game/ui/UI.h"
+#include "game/ui/counters/CurrencyView.h"
+#include "game/ui/particles/AttractableParticlesSystemUI.h"
+#include "game/ui/particles/CurrencyAttractableParticlesPlayer.h"
 
 namespace lawn {
 
 namespace {
 
 using OperationType = PriceOperation::OperationType;
+
+// A large reward flies as this many particles at most; it is still paid in full.
+constexpr std::uint64_t MaxRewardParticles = 25;
 
 bool IsKnownOperation(OperationType operation) {
     return operation >= OperationType::Add && operation <= OperationType::Divide;
@@ -139,8 +150,13 @@ void CurrencyManager::ApplyOperations(PriceOperations& priceOperations, engine::
 
 void CurrencyManager::IncreaseBalance(const Currency& currency) {
     GetCurrency(currency.Id()).Add(currency.Amount());
-    // The HUD counter of the currency plays its pop animation here once the HUD has its
-    // currency views.
+    PlayCounterPopup(currency.Id());
+}
+
+void CurrencyManager::PlayCounterPopup(CurrencyId id) const {
+    // Rewards paid before the UI is built have no counter to pop.
+    lawn::HUD* hud = uiFactory && uiFactory->UI() ? uiFactory->UI()->HUD : nullptr;
+    if (CurrencyView* view = hud ? hud->GetCurrencyView(id) : nullptr) view->PlayPopupAnimation();
 }
 
 void CurrencyManager::IncreaseBalance(CurrencyId currencyId, std::uint64_t amount) {
@@ -159,11 +175,30 @@ void CurrencyManager::IncreaseBalance(const Currency& currency, engine::Vector3 
     IncreaseBalance(currency.Id(), currency.Amount(), fromWorldPosition);
 }
 
-void CurrencyManager::IncreaseBalance(CurrencyId, std::uint64_t, engine::Vector3) {
-    // The amount is paid when the currency particles reach the HUD counter, and the particle
-    // players of the UI do not exist yet. Refusing is better than paying at once (the flight
-    // would be skipped) or never (the reward would be lost).
-    throw engine::NotImplementedError("CurrencyManager: the currency particles that pay a fly-to-counter reward are not built yet");
+void CurrencyManager::IncreaseBalance(CurrencyId currencyId, std::uint64_t amount, engine::Vector3 fromWorldPosition) {
+    // An unknown id fails here, for the caller, rather than later inside the flight.
+    GetCurrency(currencyId);
+    lawn::UI* ui = uiFactory ? uiFactory->UI() : nullptr;
+    auto* player = ui ? ui->CurrencyAttractableParticlesPlayer : nullptr;
+    AttractableParticlesSystemUI* system = nullptr;
+    try {
+        if (player) system = player->GetAttractableParticlesSystem(currencyId);
+    } catch (const engine::KeyNotFoundError&) {
+        // The player builds its systems on its first frame.
+    }
+    if (!system) {
+        // Without particles to wait for, the reward is paid at once rather than lost.
+        engine::LogWarning("CurrencyManager: no currency particles for " + engine::ToString(currencyId) +
+                           "; the reward is paid at once");
+        IncreaseBalance(currencyId, amount);
+        return;
+    }
+    const int particles = static_cast<int>(std::min<std::uint64_t>(amount, MaxRewardParticles));
+    // The flight may outlive this component (a run shutting down); then nobody is paid.
+    engine::Ref<CurrencyManager> self(this);
+    system->Play(fromWorldPosition, particles, [self, currencyId, amount] {
+        if (CurrencyManager* manager = self.Get()) manager->IncreaseBalance(currencyId, amount);
+    });
 }
 
 void CurrencyManager::ReduceBalance(const Price& price) {

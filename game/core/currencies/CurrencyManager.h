@@ -45,7 +45,8 @@ public:
     void IncreaseBalance(const Currency& currency) override;
     void IncreaseBalance(CurrencyId currencyId, std::uint64_t amount) override;
     void IncreaseBalance(const Price& reward) override;
-    // The fly-to-counter forms pay each amount when its particles reach the HUD counter.
+    // The fly-to-counter forms pay each amount when its particles reach the HUD counter (at once
+    // when the UI has no particles for it), then pop the counter.
     void IncreaseBalance(const Price& reward, engine::Vector3 particlesFromWorldPosition) override;
     void IncreaseBalance(const Currency& currency, engine::Vector3 fromWorldPosition);
     void IncreaseBalance(CurrencyId currencyId, std::uint64_t amount, engine::Vector3 fromWorldPosition);
@@ -69,6 +70,7 @@ private:
     void UpdateGems(std::uint64_t change);
     void UpdateExperience(std::uint64_t change);
     void WriteBack(CurrencyId id, std::uint64_t change);
+    void PlayCounterPopup(CurrencyId id) const;
 
     lawn::PlayerProgress& Progress() const;
 

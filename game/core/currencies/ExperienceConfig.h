@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/assets/ScriptableObject.h"
+#include "engine/types/FieldVisitor.h"
 #include "game/core/configs/IConfig.h"
 
 namespace lawn {
@@ -13,6 +14,12 @@ namespace lawn {
 class ExperienceConfig : public engine::ScriptableObject, public virtual IConfig {
 public:
     ExperienceConfig();
+
+    void VisitFields(engine::FieldVisitor& visitor) override {
+        visitor.Field("experiences", experiences);
+        visitor.Field("afterAddValue", afterAddValue);
+        visitor.Field("Description", Description);
+    }
 
     // An amount exactly on a threshold already has the higher level.
     int GetLevel(float exp) const;

@@ -9,11 +9,24 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "game/city/Map.h"
+#include "game/city/VirtualCamera.h"
+#include "engine/vcam/VirtualCamera.h"
 #include "game/city/buildings/BuildingTypes.h"
 #include "game/city/buildings/CharacterBoxTransformer.h"
 #include "game/city/buildings/CharactersBoxEventsHandler.h"
 #include "game/city/buildings/UpgradeableBuildingPopup.h"
 #include "game/city/buildings/UpgradeableBuildingView.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ui/buttons/HyperCasualButton.h"
+#include "game/ui/layout/AdaptivePriceView.h"
+#include "game/ui/layout/AdaptivePriceViewItem.h"
+#include "game/ui/results/CollectableProgressBar.h"
+#include "game/ui/results/CollectableProgressBarItem.h"
+#include "game/ui/views/ProgressBar.h"
 #include "game/city/grass/UniqueColorGenerator.h"
 #include "game/city/map/Area.h"
 #include "game/core/services/ServicesLocator.h"
@@ -64,6 +77,8 @@ IConfig* BuildingConfigs::GetConfig(std::type_index configType) const {
     if (configType == typeid(MapConfig)) return const_cast<MapConfig*>(&map);
     if (configType == typeid(TiersConfig)) return const_cast<TiersConfig*>(&tiers);
     if (configType == typeid(CharactersConfig)) return const_cast<CharactersConfig*>(&characters);
+    if (configType == typeid(CurrenciesConfig)) return const_cast<CurrenciesConfig*>(&currencies);
+    if (configType == typeid(GameConfig)) return const_cast<GameConfig*>(&game);
     throw engine::KeyNotFoundError("no such config");
 }
 
@@ -137,6 +152,66 @@ OfficeFixture::OfficeFixture() {
 
     mowerTemplate = BuildMowerTemplate();
     assets.assets["templates/TestMower"] = mowerTemplate;
+
+    tierSprite = engine::Sprite::Create(nullptr, engine::Rect(0.0f, 0.0f, 8.0f, 8.0f));
+    workerSprite = engine::Sprite::Create(nullptr, engine::Rect(0.0f, 0.0f, 8.0f, 8.0f));
+    billsSprite = engine::Sprite::Create(nullptr, engine::Rect(0.0f, 0.0f, 8.0f, 8.0f));
+    TierConfig tier;
+    tier.Icon = tierSprite.get();
+    configs.tiers.MowingTiers.Set(TierId::Tier2, tier);
+    configs.characters.WorkerIcon = workerSprite.get();
+    CurrencyConfig bills;
+    bills.Icon = billsSprite.get();
+    configs.currencies.Configs.Set(CurrencyId::Bills, bills);
+
+    engine::SceneObject* cameraObject = scene->CreateRoot("PlayerCamera", false);
+    cameraObject->AddComponent<engine::VirtualCamera>()->FollowOffset = {0.0f, 100.0f, -75.0f};
+    playerCamera = cameraObject->AddComponent<VirtualCamera>();
+    ConstructWith(*playerCamera, {&cameraManager});
+    cameraObject->SetActive(true);
+
+    starTemplate = scene->CreateRoot("StarTemplate", false);
+    engine::RectTransform::Ensure(*starTemplate);
+    starTemplate->AddComponent<CollectableProgressBarItem>()->icon = starTemplate->AddComponent<engine::Image>();
+    priceItemTemplate = scene->CreateRoot("PriceItemTemplate", false);
+    engine::RectTransform::Ensure(*priceItemTemplate);
+    auto* priceItem = priceItemTemplate->AddComponent<AdaptivePriceViewItem>();
+    priceItem->icon = UIChild(*priceItemTemplate, "Icon")->AddComponent<engine::Image>();
+    priceItem->text = UIChild(*priceItemTemplate, "Text")->AddComponent<engine::Label>();
+}
+
+engine::SceneObject* OfficeFixture::UIChild(engine::SceneObject& parent, const std::string& name) {
+    engine::SceneObject* child = parent.CreateChild(name);
+    engine::RectTransform::Ensure(*child);
+    return child;
+}
+
+void OfficeFixture::BuildPopup(engine::SceneObject& viewObject, OfficeParts& parts) {
+    engine::SceneObject* object = UIChild(viewObject, "Popup");
+    parts.popup = object->AddComponent<UpgradeableBuildingPopup>();
+    parts.popup->canvasGroup = object->AddComponent<engine::CanvasGroup>();
+    parts.popup->popupRectTransform = engine::RectTransform::Of(*object);
+    parts.title = parts.popup->titleTextField = UIChild(*object, "Title")->AddComponent<engine::Label>();
+    parts.level = parts.popup->levelTextField = UIChild(*object, "Level")->AddComponent<engine::Label>();
+    engine::SceneObject* bar = UIChild(*object, "Levels");
+    parts.levels = parts.popup->levelsProgressBar = bar->AddComponent<ProgressBar>();
+    parts.levels->fill = UIChild(*bar, "Fill")->AddComponent<engine::Image>();
+    parts.levelsText = parts.levels->text = UIChild(*bar, "Text")->AddComponent<engine::Label>();
+    parts.stars = parts.popup->starsProgressBar = UIChild(*object, "Stars")->AddComponent<CollectableProgressBar>();
+    parts.stars->itemTemplate = starTemplate;
+    parts.stars->maxItems = 3;
+    parts.rewardIcon = parts.popup->rewardIcon = UIChild(*object, "Reward")->AddComponent<engine::Image>();
+    parts.tierIcon = parts.popup->tierIcon = UIChild(*object, "Tier")->AddComponent<engine::Image>();
+    engine::SceneObject* income = UIChild(*object, "Income");
+    parts.income = parts.popup->incomePriceView = income->AddComponent<AdaptivePriceView>();
+    parts.income->itemTemplate = priceItemTemplate;
+    parts.income->content = engine::RectTransform::Of(*income);
+    ConstructWith(*parts.income, {&configs});
+    engine::SceneObject* button = UIChild(*object, "UpgradeButton");
+    button->AddComponent<engine::Image>();
+    parts.button = parts.popup->upgradeButton = button->AddComponent<HyperCasualButton>();
+    parts.buttonLabel = parts.button->Text = UIChild(*button, "Label")->AddComponent<engine::Label>();
+    ConstructWith(*parts.popup, {&configs});
 }
 
 OfficeFixture::~OfficeFixture() = default;
@@ -163,7 +238,8 @@ OfficeParts OfficeFixture::AddOffice(bool withView) {
         engine::SceneObject* viewObject = object->CreateChild("View");
         viewObject->transform().SetPosition({5.0f, 3.0f, 5.0f});
         parts.view = viewObject->AddComponent<UpgradeableBuildingView>();
-        parts.popup = viewObject->CreateChild("Popup")->AddComponent<UpgradeableBuildingPopup>();
+        ConstructWith(*parts.view, {&cameraManager});
+        BuildPopup(*viewObject, parts);
         parts.view->SetPopup(parts.popup);
         parts.factory->SetView(parts.view);
     }

@@ -17,13 +17,16 @@
 #include "engine/anim/RuntimeAnimatorController.h"
 #include "engine/log/Log.h"
 #include "engine/render/Material.h"
+#include "game/city/CameraManager.h"
 #include "game/city/MapConfig.h"
 #include "game/city/TiersConfig.h"
 #include "game/city/buildings/CharactersFactory.h"
 #include "game/city/characters/CharactersConfig.h"
 #include "game/city/mowers/LawnMower.h"
 #include "game/city/mowers/LawnMowerConfig.h"
+#include "game/core/currencies/CurrenciesConfig.h"
 #include "game/core/assets/IAssetsProvider.h"
+#include "game/core/configs/GameConfig.h"
 #include "game/core/configs/IConfigsProvider.h"
 #include "game/core/vibration/IVibrationController.h"
 #include "game/progression/globalupgrades/GlobalUpgradeIncomeConfig.h"
@@ -35,8 +38,18 @@ class Scene;
 class SceneObject;
 }  // namespace engine
 
+namespace engine {
+class Image;
+class Label;
+class Sprite;
+}  // namespace engine
+
 namespace lawn {
+class AdaptivePriceView;
 class Area;
+class CollectableProgressBar;
+class HyperCasualButton;
+class ProgressBar;
 class CharacterBoxTransformer;
 class Map;
 class UniqueColorGenerator;
@@ -83,6 +96,8 @@ public:
     MapConfig map;
     TiersConfig tiers;
     CharactersConfig characters;
+    CurrenciesConfig currencies;
+    GameConfig game;
 };
 
 class FakeVibration : public IVibrationController {
@@ -115,6 +130,17 @@ struct OfficeParts {
     CharactersFactory* factory = nullptr;
     UpgradeableBuildingView* view = nullptr;
     UpgradeableBuildingPopup* popup = nullptr;
+    // The popup's widgets, all wired.
+    HyperCasualButton* button = nullptr;
+    engine::Label* buttonLabel = nullptr;
+    engine::Label* title = nullptr;
+    engine::Label* level = nullptr;
+    engine::Label* levelsText = nullptr;
+    ProgressBar* levels = nullptr;
+    CollectableProgressBar* stars = nullptr;
+    engine::Image* rewardIcon = nullptr;
+    engine::Image* tierIcon = nullptr;
+    AdaptivePriceView* income = nullptr;
     engine::SceneObject* lockIcon = nullptr;
     engine::SceneObject* spawnPoint = nullptr;
 };
@@ -141,6 +167,9 @@ protected:
     // An inactive root: a TestMower with both back-ends, its view and model, a paint brush and
     // its delivery box.
     engine::SceneObject* BuildMowerTemplate();
+    // The popup with a canvas group and every widget it fills, built under the view.
+    void BuildPopup(engine::SceneObject& viewObject, OfficeParts& parts);
+    static engine::SceneObject* UIChild(engine::SceneObject& parent, const std::string& name);
 
     TestWorld world;
     engine::LogCapture log;
@@ -160,6 +189,16 @@ protected:
     Map* map = nullptr;
     Area* area = nullptr;
     engine::SceneObject* mowerTemplate = nullptr;
+    // Inactive templates of a star and of a price entry.
+    engine::SceneObject* starTemplate = nullptr;
+    engine::SceneObject* priceItemTemplate = nullptr;
+    // The icons of the Tier2 workers, of a worker reward and of Bills.
+    std::unique_ptr<engine::Sprite> tierSprite;
+    std::unique_ptr<engine::Sprite> workerSprite;
+    std::unique_ptr<engine::Sprite> billsSprite;
+    // The views scale with this rig's Player camera (follow-offset height 100: scale 1).
+    CameraManager cameraManager;
+    VirtualCamera* playerCamera = nullptr;
     std::unique_ptr<LawnMowerConfig> mowerConfig;
     std::unique_ptr<engine::RuntimeAnimatorController> characterAnimations;
     std::unique_ptr<engine::RuntimeAnimatorController> boxAnimations;

@@ -12,6 +12,7 @@
 #include "game/city/buildings/UpgradeableBuildingPopup.h"
 #include "game/city/buildings/UpgradeableBuildingView.h"
 #include "game/city/characters/CharacterView.h"
+#include "game/ui/buttons/HyperCasualButton.h"
 #include "game/progression/globalupgrades/GlobalUpgradeBrushSizeConfig.h"
 #include "game/progression/globalupgrades/GlobalUpgradeIncomeConfig.h"
 #include "game/progression/globalupgrades/GlobalUpgradeWorkersMoveSpeedConfig.h"
@@ -41,7 +42,7 @@ TEST_F(CharactersFactoryTest, InitializesOnceLockedAndWithItsTemplates) {
     EXPECT_TRUE(office.lockIcon->activeSelf());
     EXPECT_FALSE(office.view->sceneObject().activeSelf());
     EXPECT_FALSE(office.popup->sceneObject().activeSelf());
-    EXPECT_EQ(office.popup->Shown(), office.factory);
+    EXPECT_EQ(office.popup->Building(), office.factory);
     EXPECT_EQ(assets.loads, std::vector<std::string>{"templates/TestMower"});
     EXPECT_EQ(office.factory->Tier(), TierId::Tier2);
     office.factory->Initialize([&] { ++completions; });
@@ -88,7 +89,7 @@ TEST_F(CharactersFactoryTest, LevelsUpThroughItsBandsAndPaysEachBandOnceAtItsEnd
     int levelUps = 0;
     auto token = UpgradeableBuilding::OnAnyLevelUp().Subscribe([&] { ++levelUps; });
     wallet.Set(1000);
-    ASSERT_TRUE(office.popup->IsUpgradeButtonInteractable());
+    ASSERT_TRUE(office.button->IsInteractive());
     // Every level taken is reported with the office; the refused one below is not.
     EXPECT_CALL(analytics, SendBuildingUpgradedEvent(kOffice)).Times(9);
 
@@ -96,7 +97,7 @@ TEST_F(CharactersFactoryTest, LevelsUpThroughItsBandsAndPaysEachBandOnceAtItsEnd
     for (int level = 1; level < 10; ++level) {
         SCOPED_TRACE(level);
         EXPECT_EQ(BillsOf(office.factory->GetCurrentUpgradePrice()), 10u * level);
-        office.popup->OnUpgradeButtonClickUp().Invoke();
+        office.button->OnClickUp.Invoke();
         charged += 10u * level;
         EXPECT_EQ(Data().UpgradeLevel, level + 1);
         std::size_t workers = level + 1 >= 5 ? 2u : 1u;
@@ -113,7 +114,7 @@ TEST_F(CharactersFactoryTest, LevelsUpThroughItsBandsAndPaysEachBandOnceAtItsEnd
 
     // At the maximum level a stale button neither levels up nor pays the first band again.
     EXPECT_FALSE(office.factory->CanUpgrade());
-    EXPECT_FALSE(office.popup->IsUpgradeButtonInteractable());
+    EXPECT_FALSE(office.button->IsInteractive());
     office.factory->LevelUp();
     EXPECT_EQ(Data().UpgradeLevel, 10);
     EXPECT_EQ(wallet.bills, 1000u - charged);
@@ -126,12 +127,12 @@ TEST_F(CharactersFactoryTest, TheButtonFollowsTheBalanceAndAnUnaffordableLevelIs
     Initialize(*office.factory);
     Data().UpgradeLevel = 3;
     wallet.Set(29);
-    EXPECT_FALSE(office.popup->IsUpgradeButtonInteractable());
+    EXPECT_FALSE(office.button->IsInteractive());
     office.factory->LevelUp();
     EXPECT_EQ(Data().UpgradeLevel, 3);
     EXPECT_TRUE(wallet.reductions.empty());
     wallet.Set(30);
-    EXPECT_TRUE(office.popup->IsUpgradeButtonInteractable());
+    EXPECT_TRUE(office.button->IsInteractive());
 }
 
 TEST_F(CharactersFactoryTest, WithoutGroupsTheFirstLevelIsTheLast) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Errors.h"
+#include "engine/render/RenderAssets.h"
 #include "engine/random/Random.h"
 #include "game/city/characters/CharacterTypes.h"
 #include "tests/game/core/assets/AssetsTestSupport.h"
@@ -147,13 +148,14 @@ TEST_F(CharactersConfigTest, TheShippedConfigLoads) {
     Write("configs/characters.json", ReadShipped());
     // The entries it points at, as shipped.
     const auto shipped = std::filesystem::path(LAWN_SOURCE_DIR) / "content" / "configs";
-    for (const char* folder : {"mowers", "owners"})
-        for (const auto& entry : std::filesystem::directory_iterator(shipped / folder)) {
-            std::ifstream in(entry.path());
-            Write(std::string("configs/") + folder + "/" + entry.path().filename().string(),
+    for (const char* folder : {"configs/mowers", "configs/owners", "sprites/ui"})
+        for (const auto& entry : std::filesystem::directory_iterator(shipped.parent_path() / folder)) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            Write(std::string(folder) + "/" + entry.path().filename().string(),
                   {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
         }
     Open(0);
+    engine::RegisterRenderAssetLoaders(*loader);  // the icons are PNG textures
     load = loader->LoadSync("configs/characters");
     auto* config = load.ResultAs<CharactersConfig>();
     ASSERT_NE(config, nullptr) << load.Error();

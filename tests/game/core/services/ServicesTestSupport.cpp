@@ -5,6 +5,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetLoader.h"
+#include "engine/render/RenderAssets.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/SceneBuilder.h"
 #include "engine/object/SceneObject.h"
@@ -54,6 +55,8 @@ struct TestWorld::Parts {
           loader(content),
           assets(loader) {
         engine::InstallSceneBuilder(gameEngine->sceneManager(), loader);
+        // As in the app: sprites and icons of the content are PNG textures.
+        engine::RegisterRenderAssetLoaders(loader);
     }
     ~Parts() { gameEngine.reset(); }
 

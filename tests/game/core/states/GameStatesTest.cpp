@@ -10,6 +10,7 @@
 #include "game/core/save/IPlayerProgressManager.h"
 #include "game/core/save/PlayerProgress.h"
 #include "game/core/services/ServicesLocator.h"
+#include "game/core/configs/IConfigsProvider.h"
 #include "game/core/states/BootstrapState.h"
 #include "game/core/states/GameStateMachine.h"
 #include "game/core/states/InitializationState.h"
@@ -37,6 +38,8 @@ protected:
         hierarchy = test::BuildHierarchyWithFakes(world.CreateActiveScene("Test"), log);
         hierarchy.locator->Initialize(hierarchy.machine);
         hierarchy.machine->Initialize();
+        // The play state starts the mission chain and the tutorials, which read their configs.
+        hierarchy.locator->GetService<IConfigsProvider>()->LoadConfigsNow();
         uiFactory = dynamic_cast<test::FakeUIFactory*>(hierarchy.locator->GetService<IUIFactory>());
         uiFactory->BuildUI();
         machine = hierarchy.machine;

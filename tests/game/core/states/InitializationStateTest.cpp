@@ -1,3 +1,4 @@
+#include "game/core/configs/IConfigsProvider.h"
 #include "game/core/states/InitializationState.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,8 @@ protected:
         hierarchy = test::BuildHierarchyWithFakes(world.CreateActiveScene("Initial"), log);
         hierarchy.locator->Initialize(hierarchy.machine);
         hierarchy.machine->Initialize();
+        // The play state starts the mission chain and the tutorials, which read their configs.
+        hierarchy.locator->GetService<IConfigsProvider>()->LoadConfigsNow();
         ui = hierarchy.locator->GetService<IUIFactory>();
         uiFactory = dynamic_cast<test::FakeUIFactory*>(ui);
         ON_CALL(currencies, Initialize()).WillByDefault([this] { log.push_back("currency.Initialize"); });

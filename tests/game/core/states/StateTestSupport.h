@@ -90,6 +90,18 @@ public:
     void Initialize(std::function<void()> onComplete) override;
     void SpawnIntroSceneUI(std::function<void()> onComplete) override;
     void DestroyIntroSceneUI() override { Record("ui.DestroyIntroSceneUI"); }
+    lawn::TutorialViewMask* TutorialMask() const override { return nullptr; }
+    lawn::TutorialViewTap* TutorialTap() const override { return nullptr; }
+    lawn::TutorialViewZoom* TutorialZoom() const override { return nullptr; }
+    lawn::TutorialViewMove* TutorialMove() const override { return nullptr; }
+    void SpawnTutorialMask(std::function<void()>) override {}
+    void DestroyTutorialMask() override {}
+    void SpawnTutorialTap(std::function<void()>) override {}
+    void DestroyTutorialTap() override {}
+    void SpawnTutorialMove(std::function<void()>) override {}
+    void DestroyTutorialMove() override {}
+    void SpawnTutorialZoom(std::function<void()>) override {}
+    void DestroyTutorialZoom() override {}
     // The UI root with its four windows, under a new root of the active scene.
     void BuildUI();
     void Record(const std::string& call) const {
@@ -137,6 +149,7 @@ public:
     void Disable() override { Record("player.Disable"); }
     void Enable() override { Record("player.Enable"); }
     void Initialize() override { Record("player.Initialize"); }
+    UpgradeableBuilding* CurrentUpgradeableBuilding() const override { return nullptr; }
     bool enabled = true;
 };
 
@@ -217,6 +230,12 @@ public:
     using Recorder::Recorder;
     void StartNextMission() override { Record("missions.StartNextMission"); }
     void Initialize() override { Record("missions.Initialize"); }
+    MissionData* GetMissionData(MissionId) const override { return nullptr; }
+    MissionConfig* GetMissionConfig(MissionId) const override { return nullptr; }
+    bool IsMissionCompleted(MissionId) const override { return false; }
+    PlayerProgress::MissionsData* GetMissionsData() const override { return nullptr; }
+    lawn::MissionsConfig* GetMissionsConfig() const override { return nullptr; }
+    bool TryGetMissionData(MissionId, MissionData*&) const override { return false; }
 };
 
 class FakeUpgrades : public IGlobalUpgradesManager, public Recorder {

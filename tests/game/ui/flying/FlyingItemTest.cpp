@@ -41,6 +41,18 @@ public:
     void Initialize(std::function<void()>) override {}
     void SpawnIntroSceneUI(std::function<void()>) override {}
     void DestroyIntroSceneUI() override {}
+    lawn::TutorialViewMask* TutorialMask() const override { return nullptr; }
+    lawn::TutorialViewTap* TutorialTap() const override { return nullptr; }
+    lawn::TutorialViewZoom* TutorialZoom() const override { return nullptr; }
+    lawn::TutorialViewMove* TutorialMove() const override { return nullptr; }
+    void SpawnTutorialMask(std::function<void()>) override {}
+    void DestroyTutorialMask() override {}
+    void SpawnTutorialTap(std::function<void()>) override {}
+    void DestroyTutorialTap() override {}
+    void SpawnTutorialMove(std::function<void()>) override {}
+    void DestroyTutorialMove() override {}
+    void SpawnTutorialZoom(std::function<void()>) override {}
+    void DestroyTutorialZoom() override {}
     lawn::UI* ui = nullptr;
 };
 

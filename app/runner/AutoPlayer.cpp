@@ -1,0 +1,216 @@
+#include "app/runner/AutoPlayer.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/runner/ScreenLook.h"
+#include "engine/input/Screen.h"
+#include "engine/log/Log.h"
+#include "engine/object/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "game/city/buildings/CharacterBoxTransformer.h"
+#include "game/city/buildings/UpgradeableBuilding.h"
+#include "game/city/buildings/UpgradeableBuildingPopup.h"
+#include "game/city/buildings/UpgradeableBuildingRedIndicatorUpdater.h"
+#include "game/city/mowers/LawnMower.h"
+#include "game/progression/boosters/SpeedUpBooster.h"
+#include "game/progression/globalupgrades/GlobalUpgradesPopup.h"
+#include "game/tutorials/views/TutorialViewMove.h"
+#include "game/tutorials/views/TutorialViewZoom.h"
+#include "game/ui/HUD.h"
+#include "game/ui/hud/RedIndicatorGlobalUpgradesUpdater.h"
+#include "game/ui/IntroSceneUI.h"
+#include "game/ui/buttons/HyperCasualButton.h"
+#include "game/ui/buttons/HyperCasualButtonCoolingTimer.h"
+#include "game/ui/buttons/HyperCasualButtonPrice.h"
+#include "game/ui/popups/AreaClearedPopup.h"
+#include "game/ui/popups/TextBubblePopup.h"
+#include "game/ui/showhide/CanvasGroupFader.h"
+#include "game/ui/windows/QuestTargetWindow.h"
+
+namespace lawn::app {
+
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+
+std::string Describe(const std::string& what, Vector2 point) {
+    char text[64];
+    std::snprintf(text, sizeof text, " at (%.0f, %.0f)", point.x, point.y);
+    return what + text;
+}
+
+// A drag that brings a point toward the middle of the screen: the finger pulls the world the
+// way the point must move, a screen's third at most per gesture.
+AutoPlayer::Gesture BringIntoView(Vector2 point, const std::string& what) {
+    const Vector2 centre = ScreenCentre();
+    Vector2 pull = centre - point;
+    const float limit = std::min(engine::Screen::width(), engine::Screen::height()) / 3.0f;
+    const float length = pull.Magnitude();
+    if (length > limit) pull = pull * (limit / length);
+    return {AutoPlayer::Gesture::Kind::Drag, centre, centre + pull, "bring " + what + " into view"};
+}
+
+// A world target: tapped when it shows clear of the UI, else dragged into view when it is off
+// screen; one under a panel is left for later.
+std::optional<AutoPlayer::Gesture> WorldTarget(Vector3 world, const std::string& what) {
+    const std::optional<Vector2> point = ScreenPointOf(world);
+    if (!point) return std::nullopt;
+    const float margin = engine::Screen::height() * 0.08f;
+    if (!OnScreen(*point, margin)) return BringIntoView(*point, what);
+    if (!ClearOfUi(*point)) return std::nullopt;
+    return AutoPlayer::Gesture{AutoPlayer::Gesture::Kind::Tap, *point, *point, what};
+}
+
+std::optional<AutoPlayer::Gesture> WaitingBoosterBox() {
+    for (SpeedUpBooster* booster : FindAll<SpeedUpBooster>())
+        if (!booster->IsUnpacked)
+            if (auto gesture = WorldTarget(booster->transform().position(), "booster box")) return gesture;
+    return std::nullopt;
+}
+
+// The hints that ask for a gesture rather than a tap: a swipe across the city, a pinch.
+template <class Hint>
+bool HintShown() {
+    for (Hint* hint : FindAll<Hint>())
+        if (hint->IsShown()) return true;
+    return false;
+}
+
+std::optional<AutoPlayer::Gesture> GestureHint() {
+    const Vector2 centre = ScreenCentre();
+    const float step = engine::Screen::width() * 0.2f;
+    if (HintShown<TutorialViewMove>())
+        return AutoPlayer::Gesture{AutoPlayer::Gesture::Kind::Drag, centre, centre + Vector2{step, 0.0f}, "swipe (move hint)"};
+    if (HintShown<TutorialViewZoom>())
+        return AutoPlayer::Gesture{AutoPlayer::Gesture::Kind::Pinch, centre, centre, "pinch (zoom hint)"};
+    return std::nullopt;
+}
+
+std::optional<AutoPlayer::Gesture> WaitingDeliveryBox() {
+    for (CharacterBoxTransformer* box : FindAll<CharacterBoxTransformer>())
+        if (!box->IsUnpacked())
+            if (auto gesture = WorldTarget(box->transform().position(), "delivery box")) return gesture;
+    return std::nullopt;
+}
+
+// The HUD's red mark on the global-upgrades button: something there is affordable.
+bool GlobalUpgradeAffordableMarkShown(const HUD& hud) {
+    for (auto* mark : hud.sceneObject().GetComponentsInChildren<RedIndicatorGlobalUpgradesUpdater>())
+        if (mark->icon && mark->icon->sceneObject().ActiveInTree()) return true;
+    return false;
+}
+
+// What a button is for, as a player reads the screen: lower ranks are pressed first; buttons
+// a new player has no reason to press (settings, shop) have no rank.
+std::optional<std::pair<int, std::string>> Purpose(const BaseButton& button) {
+    const engine::SceneObject* object = &button.sceneObject();
+    if (object->GetComponentInParent<IntroSceneUI>()) return std::pair{0, std::string("intro button")};
+    if (object->GetComponentInParent<QuestTargetWindow>()) return std::pair{1, std::string("mission Next button")};
+    if (auto* popup = object->GetComponentInParent<AreaClearedPopup>(); popup && popup->IsOpen())
+        return std::pair{1, std::string("area reward Get button")};
+    if (auto* popup = object->GetComponentInParent<TextBubblePopup>(); popup && popup->IsOpen())
+        return std::pair{1, std::string("speech bubble close button")};
+    if (auto* popup = object->GetComponentInParent<GlobalUpgradesPopup>(); popup && popup->IsOpen()) {
+        if (dynamic_cast<const HyperCasualButtonPrice*>(&button)) return std::pair{2, std::string("global upgrade buy button")};
+        return std::pair{6, std::string("global upgrades close button")};
+    }
+    if (auto* popup = object->GetComponentInParent<UpgradeableBuildingPopup>();
+        popup && popup->IsShown() && popup->UpgradeButton() == &button)
+        return std::pair{3, std::string("building upgrade button")};
+    if (auto* hud = object->GetComponentInParent<HUD>(); hud && hud->IsOpen()) {
+        if (hud->PlayerUpgradesButton == &button && GlobalUpgradeAffordableMarkShown(*hud))
+            return std::pair{5, std::string("global upgrades button")};
+        if (static_cast<const BaseButton*>(hud->SpeedUpButton) == &button)
+            return std::pair{7, std::string("speed-up button")};
+    }
+    return std::nullopt;
+}
+
+std::optional<AutoPlayer::Gesture> BestButton(int belowRank) {
+    std::optional<AutoPlayer::Gesture> best;
+    int bestRank = belowRank;
+    for (BaseButton* button : FindAll<BaseButton>()) {
+        const auto purpose = Purpose(*button);
+        if (!purpose || purpose->first >= bestRank) continue;
+        if (const auto point = Pressable(*button)) {
+            bestRank = purpose->first;
+            best = AutoPlayer::Gesture{AutoPlayer::Gesture::Kind::Tap, *point, *point, purpose->second};
+        }
+    }
+    return best;
+}
+
+// A building showing its red mark can be upgraded: open it. One whose popup is open but can do
+// nothing more is closed by a second tap.
+std::optional<AutoPlayer::Gesture> BuildingToOpen() {
+    for (UpgradeableBuildingRedIndicatorUpdater* mark : FindAll<UpgradeableBuildingRedIndicatorUpdater>())
+        if (mark->building && mark->redIndicatorFader && mark->redIndicatorFader->IsShown())
+            if (auto gesture = WorldTarget(mark->building->transform().position(), "building")) return gesture;
+    return std::nullopt;
+}
+
+std::optional<AutoPlayer::Gesture> BuildingToClose() {
+    for (UpgradeableBuildingPopup* popup : FindAll<UpgradeableBuildingPopup>()) {
+        if (!popup->IsShown()) continue;
+        const HyperCasualButton* button = popup->UpgradeButton();
+        if (button && button->IsInteractive()) continue;
+        if (UpgradeableBuilding* building = popup->sceneObject().GetComponentInParent<UpgradeableBuilding>())
+            if (auto gesture = WorldTarget(building->transform().position(), "building (to close it)")) return gesture;
+    }
+    return std::nullopt;
+}
+
+// With nothing to do, a player watches the workers: the first one at work is kept in view.
+std::optional<AutoPlayer::Gesture> WorkerToWatch() {
+    for (LawnMower* mower : FindAll<LawnMower>()) {
+        if (!mower->CurrentBlock()) continue;
+        const std::optional<Vector2> point = ScreenPointOf(mower->transform().position());
+        if (!point) continue;
+        const Vector2 offset = *point - ScreenCentre();
+        if (offset.Magnitude() < engine::Screen::height() * 0.3f) return std::nullopt;
+        return BringIntoView(*point, "a worker");
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<AutoPlayer::Gesture> AutoPlayer::Look() {
+    if (auto button = BestButton(4)) return button;
+    if (auto hint = GestureHint()) return hint;
+    if (auto box = WaitingDeliveryBox()) return box;
+    if (auto box = WaitingBoosterBox()) return box;
+    if (auto building = BuildingToOpen()) return building;
+    if (auto button = BestButton(1000)) return button;
+    if (auto building = BuildingToClose()) return building;
+    if (auto worker = WorkerToWatch()) return worker;
+    return std::nullopt;
+}
+
+void AutoPlayer::Poll(std::vector<engine::InputEvent>& events) {
+    if (script.PendingFrames() == 0 && --pause <= 0) {
+        pause = kPauseFrames;
+        if (std::optional<Gesture> gesture = Look()) Play(*gesture);
+    }
+    script.Poll(events);
+}
+
+void AutoPlayer::Play(const Gesture& gesture) {
+    switch (gesture.kind) {
+        case Gesture::Kind::Tap: script.Tap(0, gesture.from); break;
+        case Gesture::Kind::Drag: script.Drag(0, 0, gesture.from, gesture.to, 12); break;
+        case Gesture::Kind::Pinch: {
+            const float width = static_cast<float>(engine::Screen::width());
+            script.Pinch(0, gesture.from, width * 0.2f, width * 0.4f, 12);
+            break;
+        }
+    }
+    const std::string line = "autoplay: " + (gesture.kind == Gesture::Kind::Tap ? "tap " + Describe(gesture.what, gesture.from)
+                                                                                : gesture.what);
+    actions.push_back(line);
+    engine::Log(line);
+}
+
+}  // namespace lawn::app

@@ -1,0 +1,76 @@
+#include "app/runner/ScreenLook.h"
+
+#include "engine/input/Screen.h"
+#include "engine/object/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "game/ui/buttons/BaseButton.h"
+
+namespace lawn::app {
+
+using engine::Vector2;
+using engine::Vector3;
+
+Vector2 ScreenCentre() {
+    return {engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f};
+}
+
+std::optional<Vector2> ScreenPointOf(Vector3 world) {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return std::nullopt;
+    const Vector3 screen = camera->WorldToScreenPoint(world);
+    if (screen.z <= 0.0f) return std::nullopt;
+    return Vector2{screen.x, screen.y};
+}
+
+bool OnScreen(Vector2 point, float margin) {
+    return point.x >= margin && point.y >= margin && point.x <= engine::Screen::width() - margin &&
+           point.y <= engine::Screen::height() - margin;
+}
+
+bool ClearOfUi(Vector2 point) {
+    const engine::EventSystem* events = engine::EventSystem::current();
+    return !events || events->RaycastAll(point).empty();
+}
+
+std::optional<Vector2> ScreenPointOf(const BaseButton& button) {
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(&button.transform());
+    if (!rect) return std::nullopt;
+    const auto corners = rect->GetWorldCorners();
+    const Vector3 middle = (corners[0] + corners[2]) * 0.5f;
+    const engine::Canvas* canvas = button.sceneObject().GetComponentInParent<engine::Canvas>();
+    const engine::Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
+    const engine::Camera* camera = nullptr;
+    if (root && root->renderMode == engine::RenderMode::WorldSpace)
+        camera = root->worldCamera() ? root->worldCamera() : engine::Camera::main();
+    else if (root && root->renderMode == engine::RenderMode::ScreenSpaceCamera)
+        camera = root->worldCamera();
+    if (camera && camera->WorldToScreenPoint(middle).z <= 0.0f) return std::nullopt;
+    return engine::RectTransformUtility::WorldToScreenPoint(camera, middle);
+}
+
+namespace {
+
+bool IsWithin(const engine::SceneObject* object, const engine::SceneObject* ancestor) {
+    for (; object; object = object->parent())
+        if (object == ancestor) return true;
+    return false;
+}
+
+}  // namespace
+
+std::optional<Vector2> Pressable(const BaseButton& button) {
+    if (!button.IsInteractive() || !button.sceneObject().ActiveInTree()) return std::nullopt;
+    const std::optional<Vector2> point = ScreenPointOf(button);
+    if (!point || !OnScreen(*point, 1.0f)) return std::nullopt;
+    const engine::EventSystem* events = engine::EventSystem::current();
+    if (!events) return std::nullopt;
+    const auto hits = events->RaycastAll(*point);
+    if (hits.empty() || !IsWithin(hits.front().gameObject.Get(), &button.sceneObject())) return std::nullopt;
+    return point;
+}
+
+}  // namespace lawn::app

@@ -1,0 +1,117 @@
+#include "game/progression/globalupgrades/GlobalUpgradesPopupItem.h"
+
+#include "game/core/save/IPlayerProgressManager.h"
+#include "engine/assets/AssetLoader.h"
+#include "engine/assets/Assets.h"
+#include "engine/math/Rect.h"
+#include "engine/object/SceneObject.h"
+#include "engine/object/Transform.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/types/FieldVisitor.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/core/services/Injection.h"
+#include "game/core/vibration/IVibrationController.h"
+#include "game/progression/IGlobalUpgradesManager.h"
+#include "game/progression/globalupgrades/GlobalUpgradeConfig.h"
+#include "game/progression/globalupgrades/GlobalUpgradesPopup.h"
+#include "game/ui/buttons/HyperCasualButtonPrice.h"
+
+namespace lawn {
+
+void GlobalUpgradesPopupItem::DescribeType(engine::TypeBuilder<GlobalUpgradesPopupItem>& type) {
+    type.Base<engine::Component>().Factory();
+    DescribeConstruct(type, &GlobalUpgradesPopupItem::Construct);
+}
+
+void GlobalUpgradesPopupItem::VisitFields(engine::FieldVisitor& visitor) {
+    visitor.Field("icon", icon);
+    visitor.Field("bg", bg);
+    visitor.Field("title", title);
+    visitor.Field("description", description);
+    visitor.Field("priceButton", priceButton);
+    visitor.Field("clickEffect", clickEffect);
+    visitor.Field("highlight", highlight);
+    visitor.Field("inactiveBgColor", inactiveBgColor);
+}
+
+GlobalUpgradesPopupItem::GlobalUpgradesPopupItem() = default;
+
+GlobalUpgradesPopupItem::~GlobalUpgradesPopupItem() {
+    // The icon's sprite goes with the row; the loaded asset is released once.
+    if (engine::AssetLoader* loader = engine::Assets::Loader(); loader && iconLoad.IsValid()) loader->Release(iconLoad);
+}
+
+void GlobalUpgradesPopupItem::Construct(IVibrationController* vibrationController,
+                                        IPlayerProgressManager* playerProgressManager,
+                                        IGlobalUpgradesManager* globalUpgradesManager) {
+    this->vibrationController = vibrationController;
+    this->playerProgressManager = playerProgressManager;
+    this->globalUpgradesManager = globalUpgradesManager;
+}
+
+void GlobalUpgradesPopupItem::Initialize(GlobalUpgradesPopup* owner, const GlobalUpgradeConfig* upgradeConfig) {
+    popup = owner;
+    config = upgradeConfig;
+    if (bg) initialBgColor = bg->color();
+    SetIcon();
+    if (title) title->SetText(config->Title());
+    if (description) description->SetText(config->Description());
+    priceButton->SetPrice(config->Price);
+    Unsubscribe();
+    clickUp = priceButton->OnClickUp.Subscribe([this] { Purchase(); });
+    interactivityChanged = priceButton->OnIntractabilityChanged.Subscribe([this](bool) { UpdateBackground(); });
+    UpdateBackground();
+}
+
+void GlobalUpgradesPopupItem::SetIcon() {
+    if (!icon || config->Icon.IsEmpty()) return;
+    engine::AssetLoader* loader = engine::Assets::Loader();
+    if (!loader) return;
+    if (iconLoad.IsValid()) loader->Release(iconLoad);
+    iconLoad = loader->LoadSync(config->Icon.AssetGUID());
+    engine::Object* asset = iconLoad.Result();
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(asset)) {
+        icon->SetSprite(sprite);
+    } else if (auto* texture = dynamic_cast<engine::Texture*>(asset)) {
+        iconSprite = engine::Sprite::Create(
+            texture, engine::Rect(0.0f, 0.0f, static_cast<float>(texture->width()), static_cast<float>(texture->height())));
+        icon->SetSprite(iconSprite.get());
+    }
+}
+
+void GlobalUpgradesPopupItem::UpdateBackground() {
+    if (bg) bg->SetColor(priceButton->IsInteractive() ? initialBgColor : inactiveBgColor);
+}
+
+void GlobalUpgradesPopupItem::Purchase() {
+    const GlobalUpgradeId id = config->Id;
+    priceButton->SubtractCurrentPrice();
+    vibrationController->TriggerMediumImpact();
+    // The effect outlives the row it leaves.
+    if (clickEffect) {
+        clickEffect->transform().SetParent(transform().parent(), true);
+        clickEffect->Play();
+    }
+    if (popup) popup->RemoveItem(this);
+    globalUpgradesManager->ApplyNewUpgrade(id);
+}
+
+void GlobalUpgradesPopupItem::Highlight() {
+    if (highlight) highlight->sceneObject().SetActive(true);
+}
+
+void GlobalUpgradesPopupItem::Dehighlight() {
+    if (highlight) highlight->sceneObject().SetActive(false);
+}
+
+void GlobalUpgradesPopupItem::Unsubscribe() {
+    clickUp.Reset();
+    interactivityChanged.Reset();
+}
+
+void GlobalUpgradesPopupItem::OnDestroy() { Unsubscribe(); }
+
+}  // namespace lawn

@@ -1,0 +1,50 @@
+#pragma once
+// Offers the reward of an area whose grass has just been cleared; the Get button pays it and the
+// popup closes a second later.
+#include "engine/object/Ref.h"
+#include "engine/types/TypeRegistry.h"
+#include "game/ui/popups/UIPopup.h"
+
+namespace engine {
+class Label;
+}
+
+namespace lawn {
+
+class AdaptivePriceView;
+class Area;
+class HyperCasualButton;
+class ICurrencyManager;
+class LawnMowersDataProvider;
+class Price;
+
+class AreaClearedPopup : public UIPopup {
+public:
+    static void DescribeType(engine::TypeBuilder<AreaClearedPopup>& type);
+    void VisitFields(engine::FieldVisitor& visitor) override;
+
+    void SetData(Area* area);
+    // The Get button's click: pays the reward of this moment.
+    void GetReward();
+
+    engine::Label* areaNameText = nullptr;
+    AdaptivePriceView* rewardView = nullptr;
+    HyperCasualButton* getButton = nullptr;
+    // Wired for the rewarded-video variant; no behaviour in code.
+    HyperCasualButton* getRvButton = nullptr;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void Construct(ICurrencyManager* currencyManager, LawnMowersDataProvider* lawnMowersDataProvider);
+    Price CurrentReward() const;
+
+    ICurrencyManager* currencyManager = nullptr;
+    LawnMowersDataProvider* lawnMowersDataProvider = nullptr;
+    engine::Ref<Area> area;
+};
+
+}  // namespace lawn

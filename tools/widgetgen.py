@@ -1,0 +1,113 @@
+#!/usr/bin/env python3
+"""Writes the small widget content: the collectable star sprite (sprites/ui/Star) and the item
+templates that the price row and the star bar spawn:
+
+  templates/ui/AdaptivePriceViewItem      an icon and an amount that refit to the text
+  templates/ui/CollectableProgressBarItem a dim star with the collected star over it
+
+The star is drawn gold, so the item's icon keeps a white tint and tier sprites show as drawn.
+Run from the repository root: python3 tools/widgetgen.py
+"""
+import json
+import os
+
+import icongen
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+GOLD = (255, 204, 51, 255)
+OUTLINE = (170, 110, 20, 255)
+
+
+def ref(local_id):
+    return {"$ref": local_id}
+
+
+def rect(size, anchor=(0.5, 0.5), pivot=(0.5, 0.5), position=(0, 0)):
+    return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": list(pivot),
+            "anchoredPosition": list(position), "sizeDelta": list(size)}
+
+
+def draw_star():
+    canvas = icongen.Canvas()
+    centre = icongen.SIZE / 2
+    canvas.fill(icongen.star(centre, centre + 2, 31, 14), OUTLINE)
+    canvas.fill(icongen.star(centre, centre + 2, 26, 11), GOLD)
+    canvas.save("Star")
+
+
+def price_item():
+    # The root spans the icon and the refitted label; its height stays the row's.
+    return {
+        "id": "templates/ui/AdaptivePriceViewItem",
+        "type": "Template",
+        "root": {
+            "name": "AdaptivePriceViewItem",
+            "transform": rect((84, 40)),
+            "components": [
+                {"type": "AdaptivePriceViewItem", "fields": {"icon": ref("icon"), "text": ref("text")}},
+                {"type": "FitToChildrenSize", "fields": {"fitType": 0, "orientation": 1}},
+            ],
+            "children": [
+                {
+                    "name": "Icon",
+                    "transform": rect((36, 36), anchor=(0, 0.5), pivot=(0, 0.5)),
+                    "components": [{"type": "Image", "id": "icon", "fields": {
+                        "sprite": {"$asset": "sprites/currencies/Bills"}, "preserveAspect": True,
+                        "raycastTarget": False}}],
+                },
+                {
+                    "name": "Text",
+                    "transform": rect((48, 40), anchor=(0, 0.5), pivot=(0, 0.5), position=(40, 0)),
+                    "components": [
+                        {"type": "Label", "id": "text", "fields": {
+                            "fontSize": 28, "alignment": 3, "enableWordWrapping": False, "raycastTarget": False}},
+                        {"type": "FitToTextSize", "fields": {"orientation": 1}},
+                    ],
+                },
+            ],
+        },
+    }
+
+
+def star_item():
+    return {
+        "id": "templates/ui/CollectableProgressBarItem",
+        "type": "Template",
+        "root": {
+            "name": "CollectableProgressBarItem",
+            "transform": rect((40, 40)),
+            "components": [{"type": "CollectableProgressBarItem", "fields": {"icon": ref("icon")}}],
+            "children": [
+                {
+                    "name": "Empty",
+                    "transform": rect((40, 40)),
+                    "components": [{"type": "Image", "fields": {
+                        "sprite": {"$asset": "sprites/ui/Star"}, "color": [0.15, 0.15, 0.2, 0.55],
+                        "raycastTarget": False}}],
+                },
+                {
+                    "name": "Icon",
+                    "transform": rect((40, 40)),
+                    "components": [{"type": "Image", "id": "icon", "fields": {
+                        "sprite": {"$asset": "sprites/ui/Star"}, "raycastTarget": False}}],
+                },
+            ],
+        },
+    }
+
+
+def write(template):
+    path = os.path.join(ROOT, template["id"] + ".json")
+    with open(path, "w") as f:
+        json.dump(template, f, indent=2)
+        f.write("\n")
+
+
+def main():
+    draw_star()
+    write(price_item())
+    write(star_item())
+
+
+if __name__ == "__main__":
+    main()
