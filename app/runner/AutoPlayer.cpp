@@ -15,7 +15,9 @@
 #include "game/city/mowers/LawnMower.h"
 #include "game/progression/boosters/SpeedUpBooster.h"
 #include "game/progression/globalupgrades/GlobalUpgradesPopup.h"
+#include "game/tutorials/views/TutorialViewMask.h"
 #include "game/tutorials/views/TutorialViewMove.h"
+#include "game/tutorials/views/TutorialViewTap.h"
 #include "game/tutorials/views/TutorialViewZoom.h"
 #include "game/ui/HUD.h"
 #include "game/ui/hud/RedIndicatorGlobalUpgradesUpdater.h"
@@ -52,14 +54,29 @@ AutoPlayer::Gesture BringIntoView(Vector2 point, const std::string& what) {
     return {AutoPlayer::Gesture::Kind::Drag, centre, centre + pull, "bring " + what + " into view"};
 }
 
-// A world target: tapped when it shows clear of the UI, else dragged into view when it is off
-// screen; one under a panel is left for later.
+// The hints that ask for a gesture rather than a tap: a swipe across the city, a pinch.
+template <class Hint>
+bool HintShown() {
+    for (Hint* hint : FindAll<Hint>())
+        if (hint->IsShown()) return true;
+    return false;
+}
+
+// A world target: tapped when it shows clear of the UI, else dragged toward the middle of the
+// screen (off screen, or under a panel away from the middle).
 std::optional<AutoPlayer::Gesture> WorldTarget(Vector3 world, const std::string& what) {
     const std::optional<Vector2> point = ScreenPointOf(world);
     if (!point) return std::nullopt;
     const float margin = engine::Screen::height() * 0.08f;
-    if (!OnScreen(*point, margin)) return BringIntoView(*point, what);
-    if (!ClearOfUi(*point)) return std::nullopt;
+    // A tutorial's mask lets no drag through: the view stays where the tutorial put it.
+    const bool canDrag = !HintShown<TutorialViewMask>();
+    if (!OnScreen(*point, margin)) return canDrag ? std::optional(BringIntoView(*point, what)) : std::nullopt;
+    if (!ClearOfUi(*point)) {
+        if (!canDrag) return std::nullopt;
+        // Under a panel: toward the middle it may come clear; there, it waits for the panel.
+        if ((*point - ScreenCentre()).Magnitude() < engine::Screen::height() * 0.1f) return std::nullopt;
+        return BringIntoView(*point, what);
+    }
     return AutoPlayer::Gesture{AutoPlayer::Gesture::Kind::Tap, *point, *point, what};
 }
 
@@ -70,14 +87,6 @@ std::optional<AutoPlayer::Gesture> WaitingBoosterBox() {
     return std::nullopt;
 }
 
-// The hints that ask for a gesture rather than a tap: a swipe across the city, a pinch.
-template <class Hint>
-bool HintShown() {
-    for (Hint* hint : FindAll<Hint>())
-        if (hint->IsShown()) return true;
-    return false;
-}
-
 std::optional<AutoPlayer::Gesture> GestureHint() {
     const Vector2 centre = ScreenCentre();
     const float step = engine::Screen::width() * 0.2f;
@@ -85,6 +94,27 @@ std::optional<AutoPlayer::Gesture> GestureHint() {
         return AutoPlayer::Gesture{AutoPlayer::Gesture::Kind::Drag, centre, centre + Vector2{step, 0.0f}, "swipe (move hint)"};
     if (HintShown<TutorialViewZoom>())
         return AutoPlayer::Gesture{AutoPlayer::Gesture::Kind::Pinch, centre, centre, "pinch (zoom hint)"};
+    return std::nullopt;
+}
+
+// A new player taps where the tutorial's hand points: the button it points at, or the spot in
+// the city, even through a panel over it (the city takes a tap wherever it lands).
+std::optional<AutoPlayer::Gesture> PointedAt() {
+    for (TutorialViewTap* hand : FindAll<TutorialViewTap>()) {
+        engine::Transform* target = hand->IsShown() ? hand->Target() : nullptr;
+        if (!target) continue;
+        if (dynamic_cast<engine::RectTransform*>(target)) {
+            const engine::SceneObject& object = target->sceneObject();
+            const BaseButton* button = object.GetComponentInChildren<BaseButton>();
+            if (!button) button = object.GetComponentInParent<BaseButton>();
+            if (const auto point = button ? Pressable(*button) : std::nullopt)
+                return AutoPlayer::Gesture{AutoPlayer::Gesture::Kind::Tap, *point, *point, "the button the hand points at"};
+            continue;
+        }
+        const std::optional<Vector2> point = ScreenPointOf(target->position());
+        if (point && OnScreen(*point, 1.0f))
+            return AutoPlayer::Gesture{AutoPlayer::Gesture::Kind::Tap, *point, *point, "where the hand points"};
+    }
     return std::nullopt;
 }
 
@@ -164,6 +194,8 @@ std::optional<AutoPlayer::Gesture> BuildingToClose() {
 
 // With nothing to do, a player watches the workers: the first one at work is kept in view.
 std::optional<AutoPlayer::Gesture> WorkerToWatch() {
+    // Not while a tutorial is pointing somewhere: that is where a new player looks.
+    if (HintShown<TutorialViewMask>()) return std::nullopt;
     for (LawnMower* mower : FindAll<LawnMower>()) {
         if (!mower->CurrentBlock()) continue;
         const std::optional<Vector2> point = ScreenPointOf(mower->transform().position());
@@ -178,6 +210,7 @@ std::optional<AutoPlayer::Gesture> WorkerToWatch() {
 }  // namespace
 
 std::optional<AutoPlayer::Gesture> AutoPlayer::Look() {
+    if (auto pointed = PointedAt()) return pointed;
     if (auto button = BestButton(4)) return button;
     if (auto hint = GestureHint()) return hint;
     if (auto box = WaitingDeliveryBox()) return box;

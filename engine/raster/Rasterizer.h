@@ -39,6 +39,10 @@ struct DrawState {
     bool depthWrite = true;
     // Keeps only the disc inscribed in the uv square (untextured particles).
     bool roundDisc = false;
+    // The colour tints the texture only where the texel is white or nearly (fading out as its
+    // lowest channel drops to 0.6): grass keeps its tint where uncut and shows paint in its own
+    // colour.
+    bool tintWhitesOnly = false;
 };
 
 // Pixels [x0, x1) x [y0, y1), rows counted from the top.

@@ -1,5 +1,6 @@
 // The pixel loop of RasterTriangle, compiled once per texture kind and blend mode so that the
-// inner loop carries no call and no branch on the triangle's state beyond the depth flags.
+// inner loop carries no call and no branch on the triangle's state beyond a few flags read once
+// per triangle (depth, the particles' disc, the grass tint).
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -84,9 +85,10 @@ struct Constants {
           c2(lanes::Load(t.colorOverW[2])),
           depthTest(t.state.depthTest),
           depthWrite(t.state.depthWrite),
-          roundDisc(t.state.roundDisc) {}
+          roundDisc(t.state.roundDisc),
+          tintWhitesOnly(t.state.tintWhitesOnly) {}
     F4 c0, c1, c2;
-    bool depthTest, depthWrite, roundDisc;
+    bool depthTest, depthWrite, roundDisc, tintWhitesOnly;
 };
 
 // One pixel inside the triangle: depth test, perspective-correct attributes, texel, write.
@@ -106,7 +108,17 @@ template <Texturing T, bool Opaque>
         if (du * du + dv * dv > 0.25f) return;
     }
     F4 colour = (k.c0 * Splat(w0) + k.c1 * Splat(w1) + k.c2 * Splat(w2)) * Splat(perspective);
-    if constexpr (T != Texturing::None) colour = colour * Sample<T>(t.state.texture, uv);
+    if constexpr (T != Texturing::None) {
+        const F4 texel = Sample<T>(t.state.texture, uv);
+        if (k.tintWhitesOnly) {
+            // 1 for white, 0 once the lowest channel is at 0.6 or below (every mower's colour).
+            const float lowest = std::min(texel[0], std::min(texel[1], texel[2]));
+            const float whiteness = std::clamp((lowest - 0.6f) * 2.5f, 0.0f, 1.0f);
+            colour = texel * (Splat(1.0f) + (colour - Splat(1.0f)) * Splat(whiteness));
+        } else {
+            colour = colour * texel;
+        }
+    }
     if constexpr (Opaque) {
         WriteOpaque(pixel, colour);
     } else {

@@ -50,6 +50,9 @@ Color Lit(Color c, float light) { return Color(c.r * light, c.g * light, c.b * l
 
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
+// The game's grass shader tints uncut (white) grass and shows mowed strokes in their own colour.
+bool IsGrass(const Material& material) { return Contains(material.shader, "Grass"); }
+
 }  // namespace
 
 Vector3 WorldPass::SunDirection() { return Vector3(0.35f, 1.0f, -0.45f).Normalized(); }
@@ -132,6 +135,7 @@ void WorldPass::DrawMesh(const MeshRenderer& renderer, bool transparent) {
     const Color base = MaterialColor(material);
     DrawState state = transparent ? Blended(material) : DrawState{};
     if (!transparent) state.texture = TexelSource::Of(MaterialTexture(material));
+    state.tintWhitesOnly = material && IsGrass(*material);
     const bool lit = state.texture.empty();
 
     const Matrix4x4 toWorld = renderer.transform().localToWorldMatrix();

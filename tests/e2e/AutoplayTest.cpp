@@ -1,6 +1,6 @@
 // The scripted player in the whole game: a new game, headless, played only through the touches
-// the player makes. It gets through the intro, lets the first worker out of its box and, once the
-// office's upgrade is affordable, opens the office and presses its upgrade button.
+// the player makes. It gets through the intro, lets the first worker out of its box, follows the
+// tutorial's hand to the first office upgrade and then upgrades the office by itself.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -57,8 +57,15 @@ TEST_F(AutoplayTest, PlaysANewGameThroughTheIntroUnpacksItsWorkerAndUpgradesTheO
     ASSERT_GT(RunUntil([&] { return FirstWorkerIsOut(); }, 30 * kSecond), 0);
     EXPECT_TRUE(Did("tap delivery box"));
 
-    ASSERT_GT(RunUntil([&] { return FirstOffice()->UpgradeableBuildingData()->UpgradeLevel > 1; }, 5 * 60 * kSecond), 0)
+    // The first upgrade is the tutorial's: it points at the office, then at the popup's button.
+    auto level = [&] { return FirstOffice()->UpgradeableBuildingData()->UpgradeLevel; };
+    ASSERT_GT(RunUntil([&] { return level() > 1; }, 5 * 60 * kSecond), 0)
         << "the office was never upgraded; Bills " << Bills();
+    EXPECT_TRUE(Did("tap where the hand points"));
+    EXPECT_TRUE(Did("tap the button the hand points at"));
+    // The next ones the player finds by the office's red mark.
+    ASSERT_GT(RunUntil([&] { return level() > 2; }, 5 * 60 * kSecond), 0)
+        << "the office was upgraded only once; Bills " << Bills();
     EXPECT_TRUE(Did("tap building at"));
     EXPECT_TRUE(Did("tap building upgrade button"));
     EXPECT_EQ(host->StartupError(), "");

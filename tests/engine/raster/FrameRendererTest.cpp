@@ -71,6 +71,19 @@ TEST_F(FrameRendererTest, DrawsPaintedGrassABoxAndALabel) {
     EXPECT_EQ(shot.At(kWidth - 3, 3).a, 255);
 }
 
+// Grass is tinted where it is uncut (white) and shows the mowers' strokes in their own colour.
+TEST_F(FrameRendererTest, GrassTintsOnlyItsUncutTexels) {
+    Camera* camera = MakeCamera();
+    const Color tint(0.4f, 0.7f, 0.3f);
+    MeshRenderer* ground = MakeMesh("Grass", GroundQuad(5), MakeMaterial(tint, "Lawn/Grass"), {});
+    auto* grass = ground->sceneObject().AddComponent<PaintableTexture>();
+    grass->textureWidth = grass->textureHeight = 128;
+    grass->Paint({1, 0, 1}, {1, 0, 1}, 1.0f, kMowed);
+    Shoot();
+    EXPECT_TRUE(Same(PixelAt(*camera, {1, 0, 1}), kMowed, 8));
+    EXPECT_TRUE(Same(PixelAt(*camera, {3.5f, 0, -3.5f}), Color32(tint), 3));
+}
+
 TEST_F(FrameRendererTest, WithoutACameraTheFrameIsBlackAndTheUIStillDraws) {
     Canvas* canvas = MakeOverlayCanvas();
     RectTransform* rect = MakeRect(*canvas->rectTransform(), "Panel", Rect(10, 10, 50, 50));

@@ -16,6 +16,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "game/ui/buttons/BaseButton.h"
+#include "game/ui/buttons/ButtonTypes.h"
 #include "tests/engine/ui/UITestSupport.h"
 
 namespace lawn::test {
@@ -45,6 +46,8 @@ protected:
     static constexpr engine::Vector2 kOutside{700.0f, 550.0f};
 
     ButtonFixture() {
+        // Buttons that take services are injected through their registered descriptors.
+        RegisterButtonTypes();
         device->SetMousePresent(false);
         engine::Input::SetDevice(device);
         scene->CreateRoot("EventSystem")->AddComponent<engine::EventSystem>();
