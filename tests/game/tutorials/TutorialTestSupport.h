@@ -33,7 +33,11 @@ class Camera;
 class RectTransform;
 }  // namespace engine
 
+#include "tests/game/ui/UiStubs.h"
+
 namespace lawn::test {
+
+using TutorialCameras = StubCameraManager;
 
 class TutorialRunner : public ICoroutineRunner {
 public:
@@ -65,18 +69,6 @@ public:
     TutorialsConfig tutorials;
 };
 
-class TutorialCameras : public ICameraManager {
-public:
-    CameraAgent* MainCamera() const override { return nullptr; }
-    engine::Camera* UICamera() const override { return camera; }
-    void AddVirtualCamera(VirtualCamera*) override {}
-    void SelectVirtualCamera(VirtualCamera*) override {}
-    void SelectVirtualCamera(VirtualCameraId) override {}
-    void Initialize(CameraAgent*) override {}
-    VirtualCamera* GetVirtualCamera(VirtualCameraId) const override { return nullptr; }
-    VirtualCamera* TryGetVirtualCamera(VirtualCameraId) const override { return nullptr; }
-    engine::Camera* camera = nullptr;
-};
 
 class TutorialZoomDetector : public IZoomDetector {
 public:

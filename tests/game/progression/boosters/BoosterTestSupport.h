@@ -16,7 +16,12 @@
 #include "game/ui/IEffectsFactory.h"
 #include "game/ui/IUIFactory.h"
 
+#include "tests/game/ui/UiStubs.h"
+
 namespace lawn::test {
+
+using Cameras = StubCameraManager;
+using UIRoot = StubUIFactory;
 
 // Hands out the configs it was given, by their exact class.
 class ConfigsByClass : public IConfigsProvider {
@@ -107,40 +112,6 @@ public:
     std::vector<EffectsId> requested;
 };
 
-class Cameras : public ICameraManager {
-public:
-    CameraAgent* MainCamera() const override { return main; }
-    engine::Camera* UICamera() const override { return ui; }
-    void AddVirtualCamera(VirtualCamera*) override {}
-    void SelectVirtualCamera(VirtualCamera*) override {}
-    void SelectVirtualCamera(VirtualCameraId) override {}
-    void Initialize(CameraAgent*) override {}
-    VirtualCamera* GetVirtualCamera(VirtualCameraId) const override { return nullptr; }
-    VirtualCamera* TryGetVirtualCamera(VirtualCameraId) const override { return nullptr; }
-    CameraAgent* main = nullptr;
-    engine::Camera* ui = nullptr;
-};
 
-class UIRoot : public IUIFactory {
-public:
-    lawn::UI* UI() const override { return ui; }
-    lawn::TutorialViewMask* TutorialMask() const override { return nullptr; }
-    lawn::TutorialViewTap* TutorialTap() const override { return nullptr; }
-    lawn::TutorialViewZoom* TutorialZoom() const override { return nullptr; }
-    lawn::IntroSceneUI* IntroSceneUI() const override { return nullptr; }
-    lawn::TutorialViewMove* TutorialMove() const override { return nullptr; }
-    void Initialize(std::function<void()>) override {}
-    void SpawnTutorialMask(std::function<void()>) override {}
-    void DestroyTutorialMask() override {}
-    void SpawnTutorialTap(std::function<void()>) override {}
-    void DestroyTutorialTap() override {}
-    void SpawnIntroSceneUI(std::function<void()>) override {}
-    void DestroyIntroSceneUI() override {}
-    void SpawnTutorialMove(std::function<void()>) override {}
-    void DestroyTutorialMove() override {}
-    void SpawnTutorialZoom(std::function<void()>) override {}
-    void DestroyTutorialZoom() override {}
-    lawn::UI* ui = nullptr;
-};
 
 }  // namespace lawn::test

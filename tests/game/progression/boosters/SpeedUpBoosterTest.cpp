@@ -124,7 +124,7 @@ protected:
         camera = object->AddComponent<engine::Camera>();
         cameras.main = object->AddComponent<CameraAgent>();
         object->SetActive(true);
-        cameras.ui = scene.CreateRoot("UI Camera")->AddComponent<engine::Camera>();
+        cameras.camera = scene.CreateRoot("UI Camera")->AddComponent<engine::Camera>();
     }
 
     void BuildUI() {

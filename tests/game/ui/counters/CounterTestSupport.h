@@ -15,7 +15,12 @@
 #include "game/core/vibration/IVibrationController.h"
 #include "game/ui/IUIFactory.h"
 
+#include "tests/game/ui/UiStubs.h"
+
 namespace lawn::test {
+
+using CounterUIFactory = StubUIFactory;
+using CounterCameras = StubCameraManager;
 
 // A currencies config with one distinct icon per currency, and the default experience levels.
 class CounterConfigs : public IConfigsProvider {
@@ -45,40 +50,7 @@ public:
     ExperienceConfig experience;
 };
 
-class CounterUIFactory : public IUIFactory {
-public:
-    lawn::UI* UI() const override { return ui; }
-    lawn::TutorialViewMask* TutorialMask() const override { return nullptr; }
-    lawn::TutorialViewTap* TutorialTap() const override { return nullptr; }
-    lawn::TutorialViewZoom* TutorialZoom() const override { return nullptr; }
-    lawn::IntroSceneUI* IntroSceneUI() const override { return nullptr; }
-    lawn::TutorialViewMove* TutorialMove() const override { return nullptr; }
-    void Initialize(std::function<void()>) override {}
-    void SpawnTutorialMask(std::function<void()>) override {}
-    void DestroyTutorialMask() override {}
-    void SpawnTutorialTap(std::function<void()>) override {}
-    void DestroyTutorialTap() override {}
-    void SpawnIntroSceneUI(std::function<void()>) override {}
-    void DestroyIntroSceneUI() override {}
-    void SpawnTutorialMove(std::function<void()>) override {}
-    void DestroyTutorialMove() override {}
-    void SpawnTutorialZoom(std::function<void()>) override {}
-    void DestroyTutorialZoom() override {}
-    lawn::UI* ui = nullptr;
-};
 
-class CounterCameras : public ICameraManager {
-public:
-    CameraAgent* MainCamera() const override { return nullptr; }
-    engine::Camera* UICamera() const override { return camera; }
-    void AddVirtualCamera(VirtualCamera*) override {}
-    void SelectVirtualCamera(VirtualCamera*) override {}
-    void SelectVirtualCamera(VirtualCameraId) override {}
-    void Initialize(CameraAgent*) override {}
-    VirtualCamera* GetVirtualCamera(VirtualCameraId) const override { return nullptr; }
-    VirtualCamera* TryGetVirtualCamera(VirtualCameraId) const override { return nullptr; }
-    engine::Camera* camera = nullptr;
-};
 
 class CountingVibrations : public IVibrationController {
 public:

@@ -25,49 +25,19 @@
 #include "game/ui/UI.h"
 #include "game/ui/flying/FlyingItemUI.h"
 #include "game/ui/flying/FlyingItemWorld.h"
+#include "tests/game/ui/UiStubs.h"
 #include "tests/game/core/services/ServicesTestSupport.h"
 
 namespace lawn {
 namespace {
 
+using FakeUIFactory = test::StubUIFactory;
+using UICameraManager = test::StubCameraManager;
+
 using engine::Color;
 using engine::Vector3;
 
-// A UI root with an 800 x 600 canvas, built in code: enough for items to find their canvas.
-class FakeUIFactory : public IUIFactory {
-public:
-    lawn::UI* UI() const override { return ui; }
-    lawn::IntroSceneUI* IntroSceneUI() const override { return nullptr; }
-    void Initialize(std::function<void()>) override {}
-    void SpawnIntroSceneUI(std::function<void()>) override {}
-    void DestroyIntroSceneUI() override {}
-    lawn::TutorialViewMask* TutorialMask() const override { return nullptr; }
-    lawn::TutorialViewTap* TutorialTap() const override { return nullptr; }
-    lawn::TutorialViewZoom* TutorialZoom() const override { return nullptr; }
-    lawn::TutorialViewMove* TutorialMove() const override { return nullptr; }
-    void SpawnTutorialMask(std::function<void()>) override {}
-    void DestroyTutorialMask() override {}
-    void SpawnTutorialTap(std::function<void()>) override {}
-    void DestroyTutorialTap() override {}
-    void SpawnTutorialMove(std::function<void()>) override {}
-    void DestroyTutorialMove() override {}
-    void SpawnTutorialZoom(std::function<void()>) override {}
-    void DestroyTutorialZoom() override {}
-    lawn::UI* ui = nullptr;
-};
 
-class UICameraManager : public ICameraManager {
-public:
-    CameraAgent* MainCamera() const override { return nullptr; }
-    engine::Camera* UICamera() const override { return camera; }
-    void AddVirtualCamera(VirtualCamera*) override {}
-    void SelectVirtualCamera(VirtualCamera*) override {}
-    void SelectVirtualCamera(VirtualCameraId) override {}
-    void Initialize(CameraAgent*) override {}
-    VirtualCamera* GetVirtualCamera(VirtualCameraId) const override { return nullptr; }
-    VirtualCamera* TryGetVirtualCamera(VirtualCameraId) const override { return nullptr; }
-    engine::Camera* camera = nullptr;
-};
 
 // Frames of 0.025 s with the game paused: flying items must move on unscaled time alone.
 class FlyingItemTest : public ::testing::Test {
