@@ -25,7 +25,7 @@ PIXELS_PER_UNIT = 8
 GRASS_PIXELS = int((AREA_SIZE - 2 * GRASS_INSET) * PIXELS_PER_UNIT)
 
 WIDTH = 110
-BILLS, GEMS = 0, 1
+BILLS, GEMS, EXPERIENCE = 0, 1, 2
 ANY, ONLY = 0, 1
 
 # Areas in unlock order. Blocks: (id, tier, availability, corners in area-local x/z, reward per
@@ -102,13 +102,14 @@ OFFICES = [
 ]
 # Office levels: the price of the next level and the income per reward step, both exponential
 # in the level and multiplied by the office's scale. Reaching a band's last level brings one more
-# worker (money rewards need the fly-to-counter particles, which are not built yet).
+# worker and Experience (flying to the level bar), the office's scale times the band's amount.
 LEVEL_PRICE, LEVEL_PRICE_GROWTH = 15, 1.3
 LEVEL_INCOME, LEVEL_INCOME_GROWTH = 3, 1.12
 BANDS = [5, 10, 15, 25]
+BAND_EXPERIENCE = [100, 300, 900, 2700]
 MAX_LEVEL = BANDS[-1]
 OFFICE_SIZE = (1.8, 1.6, 1.8)
-REWARD_CHARACTER = 1
+REWARD_PRICE, REWARD_CHARACTER = 0, 1
 EXPONENTIAL_FORMULA = 4
 
 # Area-local position of each booster point; the speed-up booster stands at the first.
@@ -443,7 +444,10 @@ def office_object(office):
 
 def office_config(office):
     building, _, _, _, character, scale = office
-    groups = [{"ToLevel": level, "Rewards": [{"Type": REWARD_CHARACTER}]} for level in BANDS]
+    groups = [{"ToLevel": level,
+               "Rewards": [{"Type": REWARD_CHARACTER},
+                           {"Type": REWARD_PRICE, "Price": price([(EXPERIENCE, experience * scale)])}]}
+              for level, experience in zip(BANDS, BAND_EXPERIENCE)]
     rule = lambda start, multiplier: {"rules": [{"Type": EXPONENTIAL_FORMULA,
                                                   "ValueMin": price([(BILLS, start * scale)]),
                                                   "Multiplier": multiplier, "LevelOffset": 1.0, "ToLevel": MAX_LEVEL}],
