@@ -64,9 +64,12 @@
 #include "game/ui/attract/AttractTypes.h"
 #include "game/tutorials/TutorialTypes.h"
 #include "game/progression/boosters/BoosterTypes.h"
+#include "game/progression/choices/ChoiceTypes.h"
 #include "game/city/owners/OwnerTypes.h"
 #include "game/core/timers/TimerTypes.h"
 #include "game/core/utils/UtilsTypes.h"
+#include "game/core/scene/SceneTypes.h"
+#include "game/city/painter/PainterTypes.h"
 #include "game/ui/windows/WindowTypes.h"
 #include "game/ui/popups/PopupTypes.h"
 #include "game/ui/buttons/ButtonTypes.h"
@@ -76,6 +79,9 @@
 #include "game/ui/views/ViewTypes.h"
 #include "game/ui/layout/LayoutTypes.h"
 #include "game/ui/results/ResultTypes.h"
+#include "game/ui/results/LevelResultTypes.h"
+#include "game/progression/playerupgrades/PlayerUpgradesTypes.h"
+#include "game/progression/idle/IdleTypes.h"
 
 namespace lawn {
 
@@ -167,8 +173,11 @@ void RegisterGameTypes() {
     RegisterGlobalUpgradesPopupTypes();
     RegisterAttractTypes();
     RegisterBoosterTypes();
+    RegisterChoiceTypes();
     RegisterTimerTypes();
     RegisterUtilsTypes();
+    RegisterSceneTypes();
+    RegisterPainterTypes();
     RegisterUITypes(types);
     RegisterShowHideTypes();
     RegisterWindowTypes();
@@ -179,12 +188,15 @@ void RegisterGameTypes() {
     RegisterViewTypes();
     RegisterLayoutTypes();
     RegisterResultTypes();
+    RegisterLevelResultTypes();
     RegisterAttractableParticleTypes();
     RegisterEffectsTypes();
     RegisterFlyingTypes();
     RegisterTutorialAndAnalyticsTypes(types);
     RegisterTutorialTypes();
     RegisterAnalyticsTypes();
+    RegisterPlayerUpgradesTypes();
+    RegisterIdleTypes();
 }
 
 }  // namespace lawn

@@ -95,6 +95,21 @@ Vector4 Material::GetVector(std::string_view property) const {
     return p->value;
 }
 
+namespace {
+std::string PlacementName(std::string_view property) { return std::string(property) + "_ST"; }
+}  // namespace
+
+void Material::SetTextureOffset(std::string_view property, Vector2 offset) {
+    const std::string name = PlacementName(property);
+    const Vector4 placement = HasProperty(name) ? GetVector(name) : Vector4(1.0f, 1.0f, 0.0f, 0.0f);
+    SetVector(name, Vector4(placement.x, placement.y, offset.x, offset.y));
+}
+
+Vector2 Material::GetTextureOffset(std::string_view property) const {
+    const Vector4 placement = GetVector(PlacementName(property));
+    return {placement.z, placement.w};
+}
+
 void Material::SetTexture(std::string_view property, Texture* value) {
     Set(property, Property{MaterialPropertyType::Texture, Vector4(), Ref<Texture>(value)});
 }

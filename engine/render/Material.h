@@ -23,6 +23,7 @@
 #include "engine/assets/ScriptableObject.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector4.h"
 #include "engine/object/Ref.h"
 
@@ -57,6 +58,11 @@ public:
     MaterialPropertyType PropertyType(std::string_view property) const;
     // Names in the order they were first set.
     std::vector<std::string> PropertyNames() const;
+
+    // A texture's placement, kept as the vector "<property>_ST" (scale x, y, offset x, y);
+    // without one the scale is 1 and the offset 0.
+    void SetTextureOffset(std::string_view property, Vector2 offset);
+    Vector2 GetTextureOffset(std::string_view property) const;
 
     // "_Color" and "_MainTex", the conventional main colour and texture.
     Color color() const { return GetColor("_Color"); }

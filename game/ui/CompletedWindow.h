@@ -1,18 +1,67 @@
 #pragma once
-// The level-completed window; raises OnRewardReceived once its reward has been claimed.
+// The level-completed window: a swinging arrow picks the reward multiplier shown on the claim
+// button, an optional fake leaderboard plays first, and claiming counts the reward view down
+// before OnRewardReceived. The multiplier is only shown; the window credits nothing.
+// Groups: 0 = reward, 1 = fake leaderboard.
+#include <functional>
+
 #include "engine/events/Event.h"
 #include "engine/types/TypeRegistry.h"
-#include "game/ui/UIWindow.h"
+#include "game/core/services/IInjectable.h"
+#include "game/ui/windows/UIWindowGroups.h"
+
+namespace engine {
+class Label;
+}
 
 namespace lawn {
 
-class CompletedWindow : public UIWindow {
+class CurrencyView;
+class FakeLeaderboard;
+class HyperCasualButton;
+class ICurrencyManager;
+class ILevelsGenerator;
+class IUIFactory;
+class TapOnTimeView;
+
+class CompletedWindow : public UIWindowGroups, public IInjectable {
 public:
     static void DescribeType(engine::TypeBuilder<CompletedWindow>& type);
+    void VisitFields(engine::FieldVisitor& visitor) override;
 
+    engine::Event<>& OnFinishButtonClicked() { return onFinishButtonClicked; }
     engine::Event<>& OnRewardReceived() { return onRewardReceived; }
 
+    void ActivateAllButtons();
+    void DeactivateAllButtons();
+    void ShowFakeLeaderboardGroup();
+    void ShowRewardGroupNow();
+    void ShowRewardGroup();
+    void PlayRewardAnimations(std::function<void()> onComplete);
+    void OnNextButtonClick();
+    void UpdateInfo();
+
+    engine::Label* levelText = nullptr;
+    CurrencyView* rewardView = nullptr;
+    HyperCasualButton* multiRewardButton = nullptr;
+    FakeLeaderboard* fakeLeaderboard = nullptr;
+    TapOnTimeView* tapOnTimeView = nullptr;
+    float delayAfterRewardReceived = 0.5f;
+
+protected:
+    void Update() override;
+    void Open() override;
+    void SignEvents() override;
+    void RemoveEvents() override;
+
 private:
+    void Construct(ICurrencyManager* currencyManager, ILevelsGenerator* levelsGenerator, IUIFactory* uiFactory);
+    void OnRewardCountedDown();
+
+    ICurrencyManager* currencyManager = nullptr;
+    ILevelsGenerator* levelsGenerator = nullptr;
+    IUIFactory* uiFactory = nullptr;
+    engine::Event<> onFinishButtonClicked;
     engine::Event<> onRewardReceived;
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+// A plain window shown while the next level is spawned.
 #include "engine/types/TypeRegistry.h"
 #include "game/ui/UIWindow.h"
 

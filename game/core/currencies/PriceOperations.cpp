@@ -6,6 +6,7 @@
 #include "engine/math/Numeric.h"
 #include "game/core/currencies/ICurrencyManager.h"
 #include "game/core/services/ServicesLocator.h"
+#include "game/progression/playerupgrades/PlayerUpgradesHelper.h"
 
 namespace lawn {
 
@@ -42,8 +43,7 @@ void PriceOperation::Initialize() {
     if (readsBalance) {
         if (ServicesLocator* locator = ServicesLocator::Instance()) balances = locator->GetService<ICurrencyManager>();
     }
-    // The upgrade-price kinds stay without their helper until the player upgrades exist; Value()
-    // reports that.
+    // The upgrade-price kinds get their helper only through Construct; Value() reports its absence.
     Construct(nullptr, balances);
 }
 
@@ -61,8 +61,11 @@ std::uint64_t PriceOperation::PercentOf(std::uint64_t x) const {
 bool PriceOperation::TryGetUpgradesPriceAmount(std::uint64_t& x) const {
     if (upgradesHelper == nullptr)
         throw engine::InvalidOperationError("PriceOperation: this amount type needs the player upgrades helper, which was not provided");
-    // The player upgrades helper does not exist in this build yet.
-    throw engine::NotImplementedError("PriceOperation: the price of all current player upgrades is not available yet");
+    const Price total = upgradesHelper->GetPriceNeededToBuyAllCurrentUpgrades();
+    Currency* amount = nullptr;
+    if (!total.TryGet(Id, amount) || amount == nullptr) return false;
+    x = amount->Amount();
+    return true;
 }
 
 bool PriceOperation::TryGetBalanceAmount(std::uint64_t& x) const {

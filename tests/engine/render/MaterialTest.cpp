@@ -93,6 +93,17 @@ TEST(MaterialPropertiesTest, KindsDefaultsAndReplacement) {
     EXPECT_EQ(m.PropertyNames(), (std::vector<std::string>{"_Glossiness", "_Offset", "_MainTex", "_Color"}));
 }
 
+TEST(MaterialPropertiesTest, TextureOffsetKeepsTheScale) {
+    Material m("s");
+    EXPECT_EQ(m.GetTextureOffset("_MainTex"), Vector2(0, 0));
+    m.SetTextureOffset("_MainTex", Vector2(0.5f, -2.0f));
+    EXPECT_EQ(m.GetVector("_MainTex_ST"), Vector4(1, 1, 0.5f, -2.0f));
+    m.SetVector("_MainTex_ST", Vector4(2, 3, 0, 0));
+    m.SetTextureOffset("_MainTex", Vector2(4, 5));
+    EXPECT_EQ(m.GetVector("_MainTex_ST"), Vector4(2, 3, 4, 5));
+    EXPECT_EQ(m.GetTextureOffset("_MainTex"), Vector2(4, 5));
+}
+
 TEST(MaterialPropertiesTest, FieldsRoundTrip) {
     Material m("Lawn/Grass");
     m.SetColor("_Color", Color(0.5f, 0.25f, 1.0f, 1.0f));

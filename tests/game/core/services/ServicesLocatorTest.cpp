@@ -73,8 +73,8 @@ public:
     }
     void Save() override {
         saveLog.push_back(saveFile->Has("progress") ? "save after progress" : "save before progress");
-        ServicesLocator::Instance()->GetService<IPlayerProgressManager>()->PlayerProgress()->CurrentLevelNumber = 7;
         LevelsGeneratorAssets::Save();
+        ServicesLocator::Instance()->GetService<IPlayerProgressManager>()->PlayerProgress()->CurrentLevelNumber = 7;
     }
     int constructCalls = 0;
     engine::SaveFile* saveFile = nullptr;

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace lawn {
+
+void RegisterIdleTypes();
+
+}  // namespace lawn

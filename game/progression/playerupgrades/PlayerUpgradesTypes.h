@@ -1,0 +1,7 @@
+#pragma once
+
+namespace lawn {
+
+void RegisterPlayerUpgradesTypes();
+
+}  // namespace lawn
