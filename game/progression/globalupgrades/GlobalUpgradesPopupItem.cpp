@@ -1,17 +1,12 @@
 #include "game/progression/globalupgrades/GlobalUpgradesPopupItem.h"
 
-#include "game/core/save/IPlayerProgressManager.h"
-#include "engine/assets/AssetLoader.h"
-#include "engine/assets/Assets.h"
-#include "engine/math/Rect.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
 #include "engine/types/FieldVisitor.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/core/save/IPlayerProgressManager.h"
 #include "game/core/services/Injection.h"
 #include "game/core/vibration/IVibrationController.h"
 #include "game/progression/IGlobalUpgradesManager.h"
@@ -39,10 +34,7 @@ void GlobalUpgradesPopupItem::VisitFields(engine::FieldVisitor& visitor) {
 
 GlobalUpgradesPopupItem::GlobalUpgradesPopupItem() = default;
 
-GlobalUpgradesPopupItem::~GlobalUpgradesPopupItem() {
-    // The icon's sprite goes with the row; the loaded asset is released once.
-    if (engine::AssetLoader* loader = engine::Assets::Loader(); loader && iconLoad.IsValid()) loader->Release(iconLoad);
-}
+GlobalUpgradesPopupItem::~GlobalUpgradesPopupItem() = default;
 
 void GlobalUpgradesPopupItem::Construct(IVibrationController* vibrationController,
                                         IPlayerProgressManager* playerProgressManager,
@@ -67,19 +59,7 @@ void GlobalUpgradesPopupItem::Initialize(GlobalUpgradesPopup* owner, const Globa
 }
 
 void GlobalUpgradesPopupItem::SetIcon() {
-    if (!icon || config->Icon.IsEmpty()) return;
-    engine::AssetLoader* loader = engine::Assets::Loader();
-    if (!loader) return;
-    if (iconLoad.IsValid()) loader->Release(iconLoad);
-    iconLoad = loader->LoadSync(config->Icon.AssetGUID());
-    engine::Object* asset = iconLoad.Result();
-    if (auto* sprite = dynamic_cast<engine::Sprite*>(asset)) {
-        icon->SetSprite(sprite);
-    } else if (auto* texture = dynamic_cast<engine::Texture*>(asset)) {
-        iconSprite = engine::Sprite::Create(
-            texture, engine::Rect(0.0f, 0.0f, static_cast<float>(texture->width()), static_cast<float>(texture->height())));
-        icon->SetSprite(iconSprite.get());
-    }
+    if (icon) iconPicture.Show(*icon, config->Icon);
 }
 
 void GlobalUpgradesPopupItem::UpdateBackground() {

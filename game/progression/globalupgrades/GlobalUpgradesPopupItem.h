@@ -3,13 +3,13 @@
 // background follows the button's interactivity; a tap on the affordable price buys the upgrade.
 #include <memory>
 
-#include "engine/assets/AsyncLoad.h"
 #include "engine/events/Event.h"
 #include "engine/math/Color.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/types/TypeRegistry.h"
 #include "game/core/services/IInjectable.h"
+#include "game/ui/views/AssetIcon.h"
 
 namespace engine {
 class Image;
@@ -74,8 +74,7 @@ private:
     engine::Color initialBgColor = engine::Color::White();
     // The icon asset is loaded by the row and released with it; a plain texture is shown
     // through a sprite of its own.
-    engine::AsyncLoad iconLoad;
-    std::unique_ptr<engine::Sprite> iconSprite;
+    AssetIcon iconPicture;
     engine::Subscription clickUp;
     engine::Subscription interactivityChanged;
 };

@@ -1,12 +1,7 @@
 #include "game/progression/playerupgrades/PlayerUpgradesPopupItem.h"
 
-#include "engine/assets/AssetLoader.h"
-#include "engine/assets/Assets.h"
-#include "engine/math/Rect.h"
 #include "engine/object/SceneObject.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
 #include "engine/types/FieldVisitor.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -35,9 +30,7 @@ void PlayerUpgradesPopupItem::VisitFields(engine::FieldVisitor& visitor) {
 
 PlayerUpgradesPopupItem::PlayerUpgradesPopupItem() = default;
 
-PlayerUpgradesPopupItem::~PlayerUpgradesPopupItem() {
-    if (engine::AssetLoader* loader = engine::Assets::Loader(); loader && iconLoad.IsValid()) loader->Release(iconLoad);
-}
+PlayerUpgradesPopupItem::~PlayerUpgradesPopupItem() = default;
 
 void PlayerUpgradesPopupItem::Construct(IPlayerProgressManager* playerProgressManager,
                                         IVibrationController* vibrationController) {
@@ -54,19 +47,7 @@ void PlayerUpgradesPopupItem::Initialize(const PlayerUpgradesConfigEntry& upgrad
 }
 
 void PlayerUpgradesPopupItem::SetIcon() {
-    if (!icon || config->Icon.IsEmpty()) return;
-    engine::AssetLoader* loader = engine::Assets::Loader();
-    if (!loader) return;
-    if (iconLoad.IsValid()) loader->Release(iconLoad);
-    iconLoad = loader->LoadSync(config->Icon.AssetGUID());
-    engine::Object* asset = iconLoad.Result();
-    if (auto* sprite = dynamic_cast<engine::Sprite*>(asset)) {
-        icon->SetSprite(sprite);
-    } else if (auto* texture = dynamic_cast<engine::Texture*>(asset)) {
-        iconSprite = engine::Sprite::Create(
-            texture, engine::Rect(0.0f, 0.0f, static_cast<float>(texture->width()), static_cast<float>(texture->height())));
-        icon->SetSprite(iconSprite.get());
-    }
+    if (icon) iconPicture.Show(*icon, config->Icon);
 }
 
 void PlayerUpgradesPopupItem::OnPriceClicked() {

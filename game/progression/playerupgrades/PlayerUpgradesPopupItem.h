@@ -3,12 +3,12 @@
 // price button charges the button's current price.
 #include <memory>
 
-#include "engine/assets/AsyncLoad.h"
 #include "engine/events/Event.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/types/TypeRegistry.h"
 #include "game/core/services/IInjectable.h"
+#include "game/ui/views/AssetIcon.h"
 
 namespace engine {
 class Image;
@@ -63,8 +63,7 @@ private:
     const PlayerUpgradesConfigEntry* config = nullptr;
     // The icon asset is loaded by the row and released with it; a plain texture is shown through
     // a sprite of its own.
-    engine::AsyncLoad iconLoad;
-    std::unique_ptr<engine::Sprite> iconSprite;
+    AssetIcon iconPicture;
     engine::Subscription clickUp;
 };
 
