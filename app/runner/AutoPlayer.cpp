@@ -54,7 +54,7 @@ AutoPlayer::Gesture BringIntoView(Vector2 point, const std::string& what) {
     return {AutoPlayer::Gesture::Kind::Drag, centre, centre + pull, "bring " + what + " into view"};
 }
 
-// The hints that ask for a gesture rather than a tap: a swipe across the city, a pinch.
+// Whether a tutorial overlay of this kind is on screen.
 template <class Hint>
 bool HintShown() {
     for (Hint* hint : FindAll<Hint>())
@@ -87,6 +87,7 @@ std::optional<AutoPlayer::Gesture> WaitingBoosterBox() {
     return std::nullopt;
 }
 
+// The move and zoom hints ask for a gesture rather than a tap: a swipe across the city, a pinch.
 std::optional<AutoPlayer::Gesture> GestureHint() {
     const Vector2 centre = ScreenCentre();
     const float step = engine::Screen::width() * 0.2f;
@@ -158,20 +159,22 @@ std::optional<std::pair<int, std::string>> Purpose(const BaseButton& button) {
     return std::nullopt;
 }
 
-std::optional<AutoPlayer::Gesture> BestButton(int belowRank) {
-    std::optional<AutoPlayer::Gesture> best;
-    int bestRank = belowRank;
+// The button a player would press first, with its rank (lower is more urgent).
+struct RankedButton {
+    int rank = 0;
+    AutoPlayer::Gesture gesture;
+};
+
+std::optional<RankedButton> BestButton() {
+    std::optional<RankedButton> best;
     for (BaseButton* button : FindAll<BaseButton>()) {
         const auto purpose = Purpose(*button);
-        if (!purpose || purpose->first >= bestRank) continue;
-        if (const auto point = Pressable(*button)) {
-            bestRank = purpose->first;
-            best = AutoPlayer::Gesture{AutoPlayer::Gesture::Kind::Tap, *point, *point, purpose->second};
-        }
+        if (!purpose || (best && purpose->first >= best->rank)) continue;
+        if (const auto point = Pressable(*button))
+            best = RankedButton{purpose->first, {AutoPlayer::Gesture::Kind::Tap, *point, *point, purpose->second}};
     }
     return best;
 }
-
 // A building showing its red mark can be upgraded: open it. One whose popup is open but can do
 // nothing more is closed by a second tap.
 std::optional<AutoPlayer::Gesture> BuildingToOpen() {
@@ -211,12 +214,14 @@ std::optional<AutoPlayer::Gesture> WorkerToWatch() {
 
 std::optional<AutoPlayer::Gesture> AutoPlayer::Look() {
     if (auto pointed = PointedAt()) return pointed;
-    if (auto button = BestButton(4)) return button;
+    // Popups, windows and open offices before the city; the HUD's buttons after it.
+    const std::optional<RankedButton> button = BestButton();
+    if (button && button->rank < 4) return button->gesture;
     if (auto hint = GestureHint()) return hint;
     if (auto box = WaitingDeliveryBox()) return box;
     if (auto box = WaitingBoosterBox()) return box;
     if (auto building = BuildingToOpen()) return building;
-    if (auto button = BestButton(1000)) return button;
+    if (button) return button->gesture;
     if (auto building = BuildingToClose()) return building;
     if (auto worker = WorkerToWatch()) return worker;
     return std::nullopt;

@@ -7,6 +7,8 @@
 #include <iostream>
 #include <memory>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/runner/GameHost.h"
 #include "app/window/GameWindow.h"
@@ -99,6 +101,7 @@ WindowRun RunWindow(GameHost& host, const WindowOptions& options) {
 
         Uint64 last = SDL_GetPerformanceCounter();
         bool closing = false;
+        bool textSpritesKnown = false;
         while (!closing) {
             const Uint64 frameStart = SDL_GetPerformanceCounter();
             SDL_Event event;
@@ -133,7 +136,12 @@ WindowRun RunWindow(GameHost& host, const WindowOptions& options) {
                 run.exitCode = 1;
                 break;
             }
-            renderer.SetTextSprites(host.TextSprites());
+            // The icons are known once the configs have loaded, and stay for the run.
+            if (!textSpritesKnown) {
+                std::vector<engine::Sprite*> sprites = host.TextSprites();
+                textSpritesKnown = !sprites.empty();
+                renderer.SetTextSprites(std::move(sprites));
+            }
             renderer.Render(frame);
             window.Present(frame);
             ++run.frames;

@@ -2,6 +2,8 @@
 // Base of the tutorial overlays on the UI canvas: a canvas-group fader that plays a looping
 // pointer animation while it is enabled and, when asked to, hides itself on the first release of
 // the pointer anywhere on the screen.
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/types/TypeRegistry.h"
 #include "game/core/services/IInjectable.h"
 #include "game/ui/showhide/CanvasGroupFader.h"
@@ -12,7 +14,9 @@ class RectTransform;
 
 namespace lawn {
 
+class ICameraManager;
 class IInputController;
+class IUIFactory;
 
 class TutorialView : public CanvasGroupFader, public IInjectable {
 public:
@@ -32,6 +36,11 @@ public:
     bool autoClose = false;
 
 protected:
+    // Where a world point shows on the UI canvas, through the UI camera; false until the UI root
+    // and that camera exist.
+    static bool TryGetCanvasPoint(const IUIFactory* uiFactory, const ICameraManager* cameraManager,
+                                  engine::Vector3 world, engine::Vector2& point);
+
     void OnDestroy() override;
     void Update() override;
     void OnEnable() override;

@@ -2,16 +2,13 @@
 
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
-#include "engine/render/Camera.h"
 #include "engine/types/FieldVisitor.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/city/ICameraManager.h"
 #include "game/core/services/Injection.h"
 #include "game/core/utils/MathExtensions.h"
-#include "game/core/utils/UIExtensions.h"
 #include "game/ui/IUIFactory.h"
-#include "game/ui/UI.h"
 
 namespace lawn {
 
@@ -82,11 +79,7 @@ void TutorialViewMask::Update() {
 }
 
 bool TutorialViewMask::TryGetCanvasPoint(engine::Vector2& point) const {
-    auto* ui = uiFactory ? uiFactory->UI() : nullptr;
-    auto* camera = cameraManager ? cameraManager->UICamera() : nullptr;
-    if (!ui || !ui->CanvasRectTransform || !camera || !target) return false;
-    point = UIExtensions::WorldToCanvasPosition(*ui->CanvasRectTransform, *camera, target->position());
-    return true;
+    return target && TutorialView::TryGetCanvasPoint(uiFactory, cameraManager, target->position(), point);
 }
 
 void TutorialViewMask::SnapToTarget() {

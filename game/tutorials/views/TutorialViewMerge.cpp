@@ -4,7 +4,6 @@
 
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
@@ -12,9 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/city/ICameraManager.h"
 #include "game/core/services/Injection.h"
-#include "game/core/utils/UIExtensions.h"
 #include "game/ui/IUIFactory.h"
-#include "game/ui/UI.h"
 
 namespace lawn {
 
@@ -36,11 +33,7 @@ void TutorialViewMerge::Construct(IUIFactory* uiFactory, ICameraManager* cameraM
 }
 
 bool TutorialViewMerge::TryGetCanvasPoint(engine::Vector3 worldPosition, engine::Vector2& point) const {
-    auto* ui = uiFactory ? uiFactory->UI() : nullptr;
-    auto* camera = cameraManager ? cameraManager->UICamera() : nullptr;
-    if (!ui || !ui->CanvasRectTransform || !camera) return false;
-    point = UIExtensions::WorldToCanvasPosition(*ui->CanvasRectTransform, *camera, worldPosition);
-    return true;
+    return TutorialView::TryGetCanvasPoint(uiFactory, cameraManager, worldPosition, point);
 }
 
 void TutorialViewMerge::SetTargets(engine::Transform* from, engine::Transform* to) {

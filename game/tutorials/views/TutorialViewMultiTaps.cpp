@@ -2,7 +2,6 @@
 
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
-#include "engine/render/Camera.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/types/FieldVisitor.h"
@@ -12,9 +11,7 @@
 #include "game/city/ICameraManager.h"
 #include "game/city/IInputController.h"
 #include "game/core/services/Injection.h"
-#include "game/core/utils/UIExtensions.h"
 #include "game/ui/IUIFactory.h"
-#include "game/ui/UI.h"
 
 namespace lawn {
 
@@ -57,10 +54,9 @@ void TutorialViewMultiTaps::Update() {
 
 void TutorialViewMultiTaps::Show(engine::Vector3 worldPosition) {
     TryInitialize();
-    auto* ui = uiFactory ? uiFactory->UI() : nullptr;
-    auto* camera = cameraManager ? cameraManager->UICamera() : nullptr;
-    if (rectTransform && ui && ui->CanvasRectTransform && camera)
-        rectTransform->SetAnchoredPosition(UIExtensions::WorldToCanvasPosition(*ui->CanvasRectTransform, *camera, worldPosition));
+    engine::Vector2 point;
+    if (rectTransform && TryGetCanvasPoint(uiFactory, cameraManager, worldPosition, point))
+        rectTransform->SetAnchoredPosition(point);
     Show();
 }
 

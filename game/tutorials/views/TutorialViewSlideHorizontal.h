@@ -1,32 +1,16 @@
 #pragma once
 // A finger sliding from the first point of its path to the last and back.
-#include <vector>
-
-#include "engine/math/Vector3.h"
 #include "engine/types/TypeRegistry.h"
-#include "game/tutorials/views/TutorialView.h"
-
-namespace engine {
-class Transform;
-}
+#include "game/tutorials/views/TutorialViewPath.h"
 
 namespace lawn {
 
-class TutorialViewSlideHorizontal : public TutorialView {
+class TutorialViewSlideHorizontal : public TutorialViewPath {
 public:
     static void DescribeType(engine::TypeBuilder<TutorialViewSlideHorizontal>& type);
-    void VisitFields(engine::FieldVisitor& visitor) override;
-
-    void Play() override;
-    void Stop() override;
-
-    std::vector<engine::Transform*> points;
 
 protected:
-    void Initialize() override;
-
-private:
-    std::vector<engine::Vector3> path;
+    void AppendLoop(engine::Sequence& sequence, engine::Vector3 first, engine::Vector3 last) override;
 };
 
 }  // namespace lawn

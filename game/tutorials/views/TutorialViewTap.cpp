@@ -2,7 +2,6 @@
 
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
-#include "engine/render/Camera.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/types/FieldVisitor.h"
@@ -10,9 +9,7 @@
 #include "engine/ui/UITweens.h"
 #include "game/city/ICameraManager.h"
 #include "game/core/services/Injection.h"
-#include "game/core/utils/UIExtensions.h"
 #include "game/ui/IUIFactory.h"
-#include "game/ui/UI.h"
 
 namespace lawn {
 
@@ -54,11 +51,8 @@ void TutorialViewTap::SetTarget(engine::Transform* target) { this->target = engi
 void TutorialViewTap::Update() {
     TutorialView::Update();
     if (!target || !IsShown() || !rectTransform) return;
-    auto* ui = uiFactory ? uiFactory->UI() : nullptr;
-    auto* camera = cameraManager ? cameraManager->UICamera() : nullptr;
-    if (!ui || !ui->CanvasRectTransform || !camera) return;
-    rectTransform->SetAnchoredPosition(
-        UIExtensions::WorldToCanvasPosition(*ui->CanvasRectTransform, *camera, target->position()));
+    engine::Vector2 point;
+    if (TryGetCanvasPoint(uiFactory, cameraManager, target->position(), point)) rectTransform->SetAnchoredPosition(point);
 }
 
 void TutorialViewTap::Play() {
