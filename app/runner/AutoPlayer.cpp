@@ -43,15 +43,26 @@ std::string Describe(const std::string& what, Vector2 point) {
     return what + text;
 }
 
-// A drag that brings a point toward the middle of the screen: the finger pulls the world the
-// way the point must move, a screen's third at most per gesture.
-AutoPlayer::Gesture BringIntoView(Vector2 point, const std::string& what) {
+// The drag that brings a point toward the middle of the screen: the finger pulls the world the
+// way the point must move, a screen's third at most per gesture. It must start and stay on the
+// city (a finger on a panel moves no view), so it starts at the middle or the nearest clear spot
+// around it; nothing when every such path crosses the interface.
+std::optional<AutoPlayer::Gesture> BringIntoView(Vector2 point, const std::string& what) {
     const Vector2 centre = ScreenCentre();
     Vector2 pull = centre - point;
     const float limit = std::min(engine::Screen::width(), engine::Screen::height()) / 3.0f;
     const float length = pull.Magnitude();
     if (length > limit) pull = pull * (limit / length);
-    return {AutoPlayer::Gesture::Kind::Drag, centre, centre + pull, "bring " + what + " into view"};
+    const float dx = engine::Screen::width() * 0.25f;
+    const float dy = engine::Screen::height() * 0.25f;
+    for (const Vector2 offset : {Vector2{0, 0}, Vector2{0, dy}, Vector2{0, -dy}, Vector2{dx, 0}, Vector2{-dx, 0},
+                                 Vector2{dx, dy}, Vector2{-dx, dy}, Vector2{dx, -dy}, Vector2{-dx, -dy}}) {
+        const Vector2 from = centre + offset;
+        const Vector2 to = from + pull;
+        if (OnScreen(to, 1.0f) && ClearOfUi(from) && ClearOfUi(from + pull * 0.5f) && ClearOfUi(to))
+            return AutoPlayer::Gesture{AutoPlayer::Gesture::Kind::Drag, from, to, "bring " + what + " into view"};
+    }
+    return std::nullopt;
 }
 
 // Whether a tutorial overlay of this kind is on screen.
@@ -60,31 +71,6 @@ bool HintShown() {
     for (Hint* hint : FindAll<Hint>())
         if (hint->IsShown()) return true;
     return false;
-}
-
-// A world target: tapped when it shows clear of the UI, else dragged toward the middle of the
-// screen (off screen, or under a panel away from the middle).
-std::optional<AutoPlayer::Gesture> WorldTarget(Vector3 world, const std::string& what) {
-    const std::optional<Vector2> point = ScreenPointOf(world);
-    if (!point) return std::nullopt;
-    const float margin = engine::Screen::height() * 0.08f;
-    // A tutorial's mask lets no drag through: the view stays where the tutorial put it.
-    const bool canDrag = !HintShown<TutorialViewMask>();
-    if (!OnScreen(*point, margin)) return canDrag ? std::optional(BringIntoView(*point, what)) : std::nullopt;
-    if (!ClearOfUi(*point)) {
-        if (!canDrag) return std::nullopt;
-        // Under a panel: toward the middle it may come clear; there, it waits for the panel.
-        if ((*point - ScreenCentre()).Magnitude() < engine::Screen::height() * 0.1f) return std::nullopt;
-        return BringIntoView(*point, what);
-    }
-    return AutoPlayer::Gesture{AutoPlayer::Gesture::Kind::Tap, *point, *point, what};
-}
-
-std::optional<AutoPlayer::Gesture> WaitingBoosterBox() {
-    for (SpeedUpBooster* booster : FindAll<SpeedUpBooster>())
-        if (!booster->IsUnpacked)
-            if (auto gesture = WorldTarget(booster->transform().position(), "booster box")) return gesture;
-    return std::nullopt;
 }
 
 // The move and zoom hints ask for a gesture rather than a tap: a swipe across the city, a pinch.
@@ -119,13 +105,6 @@ std::optional<AutoPlayer::Gesture> PointedAt() {
     return std::nullopt;
 }
 
-std::optional<AutoPlayer::Gesture> WaitingDeliveryBox() {
-    for (CharacterBoxTransformer* box : FindAll<CharacterBoxTransformer>())
-        if (!box->IsUnpacked())
-            if (auto gesture = WorldTarget(box->transform().position(), "delivery box")) return gesture;
-    return std::nullopt;
-}
-
 // The HUD's red mark on the global-upgrades button: something there is affordable.
 bool GlobalUpgradeAffordableMarkShown(const HUD& hud) {
     for (auto* mark : hud.sceneObject().GetComponentsInChildren<RedIndicatorGlobalUpgradesUpdater>())
@@ -133,28 +112,33 @@ bool GlobalUpgradeAffordableMarkShown(const HUD& hud) {
     return false;
 }
 
-// What a button is for, as a player reads the screen: lower ranks are pressed first; buttons
-// a new player has no reason to press (settings, shop) have no rank.
+// What a button is for, as a player reads the screen, by urgency: the ranks below City are
+// pressed before the city is looked at, the others after it. Buttons a new player has no reason
+// to press (settings, shop) have no rank.
+enum Rank { Intro, Window, Buy, BuildingUpgrade, CloseIdlePopup, City, HudUpgrades, SpeedUp };
+
 std::optional<std::pair<int, std::string>> Purpose(const BaseButton& button) {
     const engine::SceneObject* object = &button.sceneObject();
-    if (object->GetComponentInParent<IntroSceneUI>()) return std::pair{0, std::string("intro button")};
-    if (object->GetComponentInParent<QuestTargetWindow>()) return std::pair{1, std::string("mission Next button")};
+    if (object->GetComponentInParent<IntroSceneUI>()) return std::pair{Intro, std::string("intro button")};
+    if (object->GetComponentInParent<QuestTargetWindow>()) return std::pair{Window, std::string("mission Next button")};
     if (auto* popup = object->GetComponentInParent<AreaClearedPopup>(); popup && popup->IsOpen())
-        return std::pair{1, std::string("area reward Get button")};
+        return std::pair{Window, std::string("area reward Get button")};
     if (auto* popup = object->GetComponentInParent<TextBubblePopup>(); popup && popup->IsOpen())
-        return std::pair{1, std::string("speech bubble close button")};
+        return std::pair{Window, std::string("speech bubble close button")};
     if (auto* popup = object->GetComponentInParent<GlobalUpgradesPopup>(); popup && popup->IsOpen()) {
-        if (dynamic_cast<const HyperCasualButtonPrice*>(&button)) return std::pair{2, std::string("global upgrade buy button")};
-        return std::pair{6, std::string("global upgrades close button")};
+        if (dynamic_cast<const HyperCasualButtonPrice*>(&button)) return std::pair{Buy, std::string("global upgrade buy button")};
+        // Pressed only when no row can be bought: the popup has nothing more to offer now, and
+        // it covers the city. Rows that become available show at the next opening.
+        return std::pair{CloseIdlePopup, std::string("global upgrades close button")};
     }
     if (auto* popup = object->GetComponentInParent<UpgradeableBuildingPopup>();
         popup && popup->IsShown() && popup->UpgradeButton() == &button)
-        return std::pair{3, std::string("building upgrade button")};
+        return std::pair{BuildingUpgrade, std::string("building upgrade button")};
     if (auto* hud = object->GetComponentInParent<HUD>(); hud && hud->IsOpen()) {
         if (hud->PlayerUpgradesButton == &button && GlobalUpgradeAffordableMarkShown(*hud))
-            return std::pair{5, std::string("global upgrades button")};
+            return std::pair{HudUpgrades, std::string("global upgrades button")};
         if (static_cast<const BaseButton*>(hud->SpeedUpButton) == &button)
-            return std::pair{7, std::string("speed-up button")};
+            return std::pair{SpeedUp, std::string("speed-up button")};
     }
     return std::nullopt;
 }
@@ -174,25 +158,6 @@ std::optional<RankedButton> BestButton() {
             best = RankedButton{purpose->first, {AutoPlayer::Gesture::Kind::Tap, *point, *point, purpose->second}};
     }
     return best;
-}
-// A building showing its red mark can be upgraded: open it. One whose popup is open but can do
-// nothing more is closed by a second tap.
-std::optional<AutoPlayer::Gesture> BuildingToOpen() {
-    for (UpgradeableBuildingRedIndicatorUpdater* mark : FindAll<UpgradeableBuildingRedIndicatorUpdater>())
-        if (mark->building && mark->redIndicatorFader && mark->redIndicatorFader->IsShown())
-            if (auto gesture = WorldTarget(mark->building->transform().position(), "building")) return gesture;
-    return std::nullopt;
-}
-
-std::optional<AutoPlayer::Gesture> BuildingToClose() {
-    for (UpgradeableBuildingPopup* popup : FindAll<UpgradeableBuildingPopup>()) {
-        if (!popup->IsShown()) continue;
-        const HyperCasualButton* button = popup->UpgradeButton();
-        if (button && button->IsInteractive()) continue;
-        if (UpgradeableBuilding* building = popup->sceneObject().GetComponentInParent<UpgradeableBuilding>())
-            if (auto gesture = WorldTarget(building->transform().position(), "building (to close it)")) return gesture;
-    }
-    return std::nullopt;
 }
 
 // With nothing to do, a player watches the workers: the first one at work is kept in view.
@@ -216,7 +181,7 @@ std::optional<AutoPlayer::Gesture> AutoPlayer::Look() {
     if (auto pointed = PointedAt()) return pointed;
     // Popups, windows and open offices before the city; the HUD's buttons after it.
     const std::optional<RankedButton> button = BestButton();
-    if (button && button->rank < 4) return button->gesture;
+    if (button && button->rank < City) return button->gesture;
     if (auto hint = GestureHint()) return hint;
     if (auto box = WaitingDeliveryBox()) return box;
     if (auto box = WaitingBoosterBox()) return box;
@@ -227,7 +192,86 @@ std::optional<AutoPlayer::Gesture> AutoPlayer::Look() {
     return std::nullopt;
 }
 
+std::optional<AutoPlayer::Gesture> AutoPlayer::Reach(int target, Vector3 world, const std::string& what) {
+    if (const auto until = givenUpUntil.find(target); until != givenUpUntil.end()) {
+        if (frame < until->second) return std::nullopt;
+        givenUpUntil.erase(until);
+    }
+    const std::optional<Vector2> point = ScreenPointOf(world);
+    if (!point) return std::nullopt;
+    const float margin = engine::Screen::height() * 0.08f;
+    const bool clear = ClearOfUi(*point);
+    if (OnScreen(*point, margin) && clear) {
+        pursuit = {};
+        return Gesture{Gesture::Kind::Tap, *point, *point, what};
+    }
+    // A tutorial's mask lets no drag through: the view stays where the tutorial put it.
+    if (HintShown<TutorialViewMask>()) return std::nullopt;
+    // Under a panel near the middle: it waits for the panel to go.
+    if (OnScreen(*point, margin) && (*point - ScreenCentre()).Magnitude() < engine::Screen::height() * 0.1f)
+        return std::nullopt;
+    std::optional<Gesture> drag = BringIntoView(*point, what);
+    if (!drag) {
+        Note("cannot bring " + what + " into view: the interface covers the city");
+        return std::nullopt;
+    }
+    if (pursuit.target == target && (*point - pursuit.point).Magnitude() < 2.0f) {
+        if (++pursuit.fruitless >= kFruitlessDrags) {
+            Note(what + " stays out of view: dragging moves the view no further; left for later");
+            givenUpUntil[target] = frame + kGiveUpFrames;
+            pursuit = {};
+            return std::nullopt;
+        }
+    } else {
+        pursuit = {target, *point, 0};
+    }
+    return drag;
+}
+
+std::optional<AutoPlayer::Gesture> AutoPlayer::WaitingDeliveryBox() {
+    for (CharacterBoxTransformer* box : FindAll<CharacterBoxTransformer>())
+        if (!box->IsUnpacked())
+            if (auto gesture = Reach(box->InstanceId(), box->transform().position(), "delivery box")) return gesture;
+    return std::nullopt;
+}
+
+std::optional<AutoPlayer::Gesture> AutoPlayer::WaitingBoosterBox() {
+    for (SpeedUpBooster* booster : FindAll<SpeedUpBooster>())
+        if (!booster->IsUnpacked)
+            if (auto gesture = Reach(booster->InstanceId(), booster->transform().position(), "booster box")) return gesture;
+    return std::nullopt;
+}
+
+// A building showing its red mark can be upgraded: open it. One whose popup is open but can do
+// nothing more is closed by a second tap.
+std::optional<AutoPlayer::Gesture> AutoPlayer::BuildingToOpen() {
+    for (UpgradeableBuildingRedIndicatorUpdater* mark : FindAll<UpgradeableBuildingRedIndicatorUpdater>())
+        if (UpgradeableBuilding* building = mark->building; building && mark->redIndicatorFader &&
+                                                           mark->redIndicatorFader->IsShown())
+            if (auto gesture = Reach(building->InstanceId(), building->transform().position(), "building")) return gesture;
+    return std::nullopt;
+}
+
+std::optional<AutoPlayer::Gesture> AutoPlayer::BuildingToClose() {
+    for (UpgradeableBuildingPopup* popup : FindAll<UpgradeableBuildingPopup>()) {
+        if (!popup->IsShown()) continue;
+        const HyperCasualButton* button = popup->UpgradeButton();
+        if (button && button->IsInteractive()) continue;
+        if (UpgradeableBuilding* building = popup->sceneObject().GetComponentInParent<UpgradeableBuilding>())
+            if (auto gesture = Reach(building->InstanceId(), building->transform().position(), "building (to close it)"))
+                return gesture;
+    }
+    return std::nullopt;
+}
+
+void AutoPlayer::Note(const std::string& reason) {
+    if (reason == lastNote) return;
+    lastNote = reason;
+    engine::Log("autoplay: " + reason);
+}
+
 void AutoPlayer::Poll(std::vector<engine::InputEvent>& events) {
+    ++frame;
     if (script.PendingFrames() == 0 && --pause <= 0) {
         pause = kPauseFrames;
         if (std::optional<Gesture> gesture = Look()) Play(*gesture);
@@ -249,6 +293,7 @@ void AutoPlayer::Play(const Gesture& gesture) {
                                                                                 : gesture.what);
     actions.push_back(line);
     engine::Log(line);
+    lastNote.clear();
 }
 
 }  // namespace lawn::app

@@ -12,6 +12,7 @@
 
 #include "app/runner/AutoPlayer.h"
 #include "app/runner/GameHost.h"
+#include "app/runner/Timeline.h"
 #include "app/window/WindowRunner.h"
 #include "engine/core/Errors.h"
 #include "engine/input/Input.h"
@@ -40,7 +41,8 @@ constexpr const char* Usage =
     "  --screenshot-every S  with --out DIR: write a frame every S simulated seconds (headless)\n"
     "  --out DIR          folder for --screenshot-every, made when missing\n"
     "  --quit-after-frames N  close the window after N frames\n"
-    "  --autoplay         headless: a scripted player taps through the game as a new player would\n";
+    "  --autoplay         headless: a scripted player taps through the game as a new player would\n"
+    "  --timeline         headless: print the milestones of the run as they fall, and a summary\n";
 
 double ParseSeconds(const std::string& text) {
     std::size_t used = 0;
@@ -180,11 +182,17 @@ int RunHeadless(const CommandLine& commandLine, const char* executable) {
     const long long frames = std::llround(commandLine.seconds * GameHost::FramesPerSecond);
     // Pictures fall due at each whole multiple of the interval; a frame takes those it reached.
     double nextShot = commandLine.screenshotEvery.value_or(0.0);
+    Timeline timeline;
     for (long long frame = 1; frame <= frames; ++frame) {
         host.Frame();
         if (auto error = host.StartupError(); !error.empty()) throw engine::InvalidOperationError(error);
-        if (frame % GameHost::FramesPerSecond == 0)
-            std::cout << frame / GameHost::FramesPerSecond << "s " << host.Status() << std::endl;
+        if (frame % GameHost::FramesPerSecond == 0) {
+            const long long second = frame / GameHost::FramesPerSecond;
+            std::cout << second << "s " << host.Status() << std::endl;
+            if (commandLine.timeline)
+                for (const auto& milestone : timeline.Sample(static_cast<double>(second)))
+                    std::cout << "timeline: " << ClockText(milestone.seconds) << " " << milestone.what << std::endl;
+        }
         const double now = static_cast<double>(frame) * GameHost::FrameStep + 1e-9;
         if (commandLine.screenshotEvery && now >= nextShot) {
             photographer->Shoot(host, SeriesFile(*commandLine.outDirectory, frame));
@@ -192,6 +200,8 @@ int RunHeadless(const CommandLine& commandLine, const char* executable) {
         }
     }
     if (commandLine.screenshot) photographer->Shoot(host, *commandLine.screenshot);
+    if (commandLine.timeline)
+        for (const std::string& line : timeline.Summary()) std::cout << "timeline: " << line << std::endl;
     // Closing the app on a phone sends it to the background first, which saves.
     host.LoseFocus();
     return 0;
@@ -245,6 +255,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             commandLine.size = ParseSize(value());
         } else if (argument == "--autoplay") {
             commandLine.autoplay = true;
+        } else if (argument == "--timeline") {
+            commandLine.timeline = true;
         } else if (argument == "--quit-after-frames") {
             commandLine.quitAfterFrames = ParseFrames(value());
         } else {
