@@ -209,6 +209,7 @@ int RunHeadless(const CommandLine& commandLine, const char* executable) {
 
 int RunWindowed(const CommandLine& commandLine, const char* executable) {
     GameOptions options = OptionsOf(commandLine, executable);
+    options.clock = GameOptions::Clock::System;
     engine::Screen::SetSize(commandLine.width(), commandLine.height());
     GameHost host(options);
     host.Boot();

@@ -1,5 +1,6 @@
 #include "app/runner/GameHost.h"
 
+#include <cmath>
 #include <exception>
 #include <sstream>
 #include <vector>
@@ -18,12 +19,14 @@
 #include "engine/storage/SaveFile.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/storage/Storage.h"
+#include "engine/time/Clock.h"
 #include "game/GameTypes.h"
 #include "game/core/configs/GameKeys.h"
 #include "game/core/configs/IConfigsProvider.h"
 #include "game/core/currencies/CurrenciesConfig.h"
 #include "game/core/save/IPlayerProgressManager.h"
 #include "game/core/save/PlayerProgress.h"
+#include "game/core/save/PlayerProgressManager.h"
 #include "game/core/services/Bootstrapper.h"
 #include "game/core/services/ServicesLocator.h"
 #include "game/core/services/TypeName.h"
@@ -62,8 +65,25 @@ struct GameHost::Run {
           assets(loader) {
         engine::RegisterRenderAssetLoaders(loader);
         engine::RegisterAudioAssetLoaders(loader);
+        if (options.clock == GameOptions::Clock::Simulated) {
+            clockStart = saveFile.Has(PlayerProgressManager::ProgressKey) ? engine::SystemClock().UtcNow()
+                                                                          : SimulatedStart();
+            clock = std::make_shared<engine::ManualClock>(clockStart);
+            engine::SetClock(clock);
+        }
     }
-    ~Run() { gameEngine.reset(); }
+    ~Run() {
+        gameEngine.reset();
+        if (clock) engine::SetClock(nullptr);
+    }
+
+    // The simulated clock follows the frames' summed durations, counted whole so that long runs
+    // keep no rounding drift.
+    void AdvanceClock(double deltaSeconds) {
+        if (!clock) return;
+        simulatedSeconds += deltaSeconds;
+        clock->SetUtcNow(clockStart.AddTicks(std::llround(simulatedSeconds * engine::TimeSpan::TicksPerSecond)));
+    }
 
     engine::Database database;
     engine::SaveFile saveFile;
@@ -76,7 +96,12 @@ struct GameHost::Run {
     std::unique_ptr<engine::Engine> gameEngine;
     engine::AssetLoader loader;
     engine::ScopedAssetLoader assets;
+    std::shared_ptr<engine::ManualClock> clock;
+    engine::DateTime clockStart;
+    double simulatedSeconds = 0.0;
 };
+
+engine::DateTime GameHost::SimulatedStart() { return engine::DateTime(2024, 1, 1, 0, 0, 0, 0, engine::DateTimeKind::Utc); }
 
 GameHost::GameHost(const GameOptions& options) {
     RegisterGameTypes();
@@ -94,9 +119,12 @@ void GameHost::Boot() {
     if (bootstrapper->StartupError()) std::rethrow_exception(bootstrapper->StartupError());
 }
 
-void GameHost::Frame() { run->gameEngine->Frame(FrameStep); }
+void GameHost::Frame() { Frame(FrameStep); }
 
-void GameHost::Frame(double deltaSeconds) { run->gameEngine->Frame(deltaSeconds); }
+void GameHost::Frame(double deltaSeconds) {
+    run->AdvanceClock(deltaSeconds);
+    run->gameEngine->Frame(deltaSeconds);
+}
 
 void GameHost::RunFrames(int count) {
     for (int i = 0; i < count; ++i) Frame();

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/time/DateTime.h"
+
 namespace engine {
 class Engine;
 class Sprite;
@@ -25,10 +27,19 @@ struct GameOptions {
     std::filesystem::path contentDirectory;
     std::filesystem::path dataDirectory;
     std::optional<std::uint32_t> seed;
+    // Which wall clock the game reads (the booster's recovery, real-time timers). Headless runs
+    // simulate theirs: it moves with the frames, so a run does not depend on the machine's
+    // speed and one seed gives one game. It starts at kSimulatedStart on a fresh save, at the
+    // system's time on a kept one (the phone opened again later). The window keeps the real one.
+    enum class Clock { Simulated, System };
+    Clock clock = Clock::Simulated;
 };
 
 class GameHost {
 public:
+    // Where a simulated clock starts on a fresh save: 2024-01-01 00:00 UTC, local time UTC.
+    static engine::DateTime SimulatedStart();
+
     static constexpr double FrameStep = 1.0 / 60.0;
     static constexpr int FramesPerSecond = 60;
 
