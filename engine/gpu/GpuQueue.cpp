@@ -47,6 +47,7 @@ void GpuQueue::Enqueue(std::string what, std::function<void()> work) {
 void GpuQueue::Execute() {
     if (executing_) return;
     executing_ = true;
+    ++executions_;
     while (!work_.empty()) {
         Work next = std::move(work_.front());
         work_.pop_front();

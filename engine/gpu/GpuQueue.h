@@ -33,6 +33,9 @@ public:
     void Execute();
     void Flush();
     bool IsExecuting() const { return executing_; }
+    // Counts the Execute passes begun; nothing on the CPU side moves during one, so work may
+    // keep what it worked out for the rest of the pass.
+    unsigned long long ExecutionNumber() const { return executions_; }
     std::size_t PendingWork() const { return work_.size(); }
 
     // Held until the next Deliver call after this one returns.
@@ -55,6 +58,7 @@ private:
     std::deque<Completion> completions_;
     unsigned long long epoch_ = 0;  // Deliver calls so far
     bool executing_ = false;
+    unsigned long long executions_ = 0;
 };
 
 }  // namespace engine

@@ -72,8 +72,6 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool hasFocus) { (void)hasFocus; }
@@ -85,7 +83,15 @@ private:
     friend class Engine;
     friend struct Lifecycle;
 
+    // Overridden by the kinds that work each frame. The defaults tell the frame loop that the
+    // kind has no such step, so it stops calling them; being private, they cannot be reached
+    // from an override (which would silence it).
+    virtual void Update() { hasUpdate_ = false; }
+    virtual void LateUpdate() { hasLateUpdate_ = false; }
+
     SceneObject* owner_ = nullptr;
+    bool hasUpdate_ = true;
+    bool hasLateUpdate_ = true;
     bool enabled_ = true;
     bool awoken_ = false;
     bool live_ = false;  // between OnEnable and OnDisable

@@ -113,6 +113,7 @@ void Lifecycle::DestroyObject(SceneObject& object) {
         }
         o->MarkDead();
     }
+    object.transform_->OnTreeChanged(object.parent_ ? object.parent_->transform_ : nullptr);
     std::unique_ptr<SceneObject> holder;
     if (SceneObject* parent = object.parent_) {
         auto& siblings = parent->children_;
@@ -147,6 +148,7 @@ void Lifecycle::DestroyComponent(Component& component) {
         if (it->get() == &component) {
             std::unique_ptr<Component> holder = std::move(*it);
             list.erase(it);
+            object.ForgetComponentTypes();
             break;
         }
     }

@@ -8,6 +8,11 @@
 
 namespace engine {
 
+int detail::NextComponentTypeSlot() {
+    static int next = 0;
+    return next++;
+}
+
 SceneObject::SceneObject(std::string name_, Scene* scene, SceneObject* parent, bool active)
     : activeSelf_(active), scene_(scene), parent_(parent) {
     name = std::move(name_);
@@ -35,7 +40,9 @@ void SceneObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     activeSelf_ = value;
     bool parentLive = parent_ ? parent_->activeInHierarchy() : (scene_ && scene_->isLoaded());
+    Ref<SceneObject> self(this);
     if (parentLive) Lifecycle::Refresh(*this);
+    if (self) transform_->OnTreeChanged(parent_ ? parent_->transform_ : nullptr);
 }
 
 SceneObject* SceneObject::GetChild(std::size_t index) const {
@@ -58,6 +65,7 @@ Component* SceneObject::AddComponent(std::unique_ptr<Component> component) {
     component->owner_ = this;
     Ref<Component> added(component.get());
     components_.push_back(std::move(component));
+    ForgetComponentTypes();
     Lifecycle::RefreshComponent(*added.Get());
     return added.Get();
 }
@@ -71,7 +79,9 @@ Transform* SceneObject::ReplaceTransform(std::unique_ptr<Transform> replacement)
     transform_ = replacement.get();
     std::unique_ptr<Component> old = std::move(components_[0]);
     components_[0] = std::move(replacement);
+    ForgetComponentTypes();
     old->MarkDead();
+    transform_->OnTreeChanged(parent_ ? parent_->transform_ : nullptr);
     return transform_;
 }
 

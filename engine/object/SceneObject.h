@@ -22,6 +22,16 @@ namespace engine {
 class Scene;
 class Transform;
 
+namespace detail {
+int NextComponentTypeSlot();
+// A small number per type asked for, the key of the objects' component caches.
+template <class T>
+int ComponentTypeSlot() {
+    static const int slot = NextComponentTypeSlot();
+    return slot;
+}
+}  // namespace detail
+
 class SceneObject final : public Object {
 public:
     ~SceneObject() override;
@@ -71,8 +81,8 @@ public:
     // The first component whose dynamic type is T or derives from it.
     template <class T>
     T* GetComponent() const {
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) return t;
+        for (const CachedComponent& c : ComponentsOfType<T>())
+            if (c.component->IsAlive()) return static_cast<T*>(c.typed);
         return nullptr;
     }
     template <class T>
@@ -119,9 +129,32 @@ private:
 
     template <class T>
     void CollectComponents(std::vector<T*>& found) const {
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) found.push_back(t);
+        for (const CachedComponent& c : ComponentsOfType<T>())
+            if (c.component->IsAlive()) found.push_back(static_cast<T*>(c.typed));
     }
+
+    // The components that are a T, found once per type and kept until the list of components
+    // changes: lookups by type (interfaces included) are a scan of a short list, not a cast of
+    // every component.
+    struct CachedComponent {
+        Component* component;
+        void* typed;  // the component as a T*
+    };
+    struct TypeCacheEntry {
+        int slot;
+        std::vector<CachedComponent> components;
+    };
+    template <class T>
+    const std::vector<CachedComponent>& ComponentsOfType() const {
+        const int slot = detail::ComponentTypeSlot<T>();
+        for (const TypeCacheEntry& entry : typeCache_)
+            if (entry.slot == slot) return entry.components;
+        TypeCacheEntry& entry = typeCache_.emplace_back(TypeCacheEntry{slot, {}});
+        for (auto& c : components_)
+            if (T* t = dynamic_cast<T*>(c.get())) entry.components.push_back({c.get(), t});
+        return entry.components;
+    }
+    void ForgetComponentTypes() const { typeCache_.clear(); }
     template <class T>
     T* FindInChildren(bool includeInactive) const {
         if (T* t = GetComponent<T>()) return t;
@@ -143,6 +176,7 @@ private:
     SceneObject* parent_ = nullptr;
     Transform* transform_ = nullptr;  // components_[0]
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<TypeCacheEntry> typeCache_;
     std::vector<std::unique_ptr<SceneObject>> children_;
 };
 

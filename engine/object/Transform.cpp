@@ -184,6 +184,7 @@ void Transform::SetSiblingIndex(int index) {
     auto moving = std::move((*list)[from]);
     list->erase(list->begin() + from);
     list->insert(list->begin() + to, std::move(moving));
+    OnTreeChanged(parent());
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
@@ -198,6 +199,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         throw InvalidOperationError("Cannot parent '" + self.name + "' under itself or its own descendant");
 
     bool wasActive = self.activeInHierarchy();
+    Transform* formerParent = parent();
     Vector3 worldPosition = position();
     Quaternion worldRotation = rotation();
     Vector3 worldScale = lossyScale();
@@ -242,6 +244,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
                        SafeDivide(worldScale.z, parentScale.z)};
     }
     OnTransformParentChanged(worldPositionStays);
+    OnTreeChanged(formerParent);
     // Only a change of activation concerns the lifecycle; an unchanged one may be mid-way
     // through its own activation walk, which must keep its order.
     if (self.activeInHierarchy() != wasActive) Lifecycle::Refresh(self);

@@ -17,6 +17,9 @@ class Transform : public Component {
 public:
     Transform() = default;
 
+    // A rect transform (engine/ui) rather than a plain one.
+    bool IsRectTransform() const { return isRectTransform_; }
+
     Transform* parent() const;
     // Moves the object under another parent (nullptr: a root of its current scene), last in
     // sibling order, into the parent's scene. Keeps the world position, rotation and (as far as
@@ -78,8 +81,17 @@ protected:
     // Runs at the end of SetParent, after the move and before activation callbacks, so that
     // derived kinds (rect transforms) can re-anchor themselves to the new parent.
     virtual void OnTransformParentChanged(bool worldPositionStays) { (void)worldPositionStays; }
+    // Runs when the object's place in the tree changed: its own active flag, a new parent or
+    // sibling index, its destruction, or this transform taking over the object; with the
+    // parent it had before (the current one when that did not change). Rect transforms mark
+    // the layouts that change with it.
+    virtual void OnTreeChanged(Transform* formerParent) { (void)formerParent; }
+
+    // Set by the rect transform, so that telling one needs no cast.
+    bool isRectTransform_ = false;
 
 private:
+    friend struct Lifecycle;
     friend class SceneObject;
 
     Vector3 localPosition_{};

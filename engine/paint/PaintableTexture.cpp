@@ -52,7 +52,13 @@ MeshRenderer* PaintableTexture::meshRenderer() const { return GetComponent<MeshR
 bool PaintableTexture::TryGetFootprint(TextureFootprint& footprint) const {
     const MeshRenderer* renderer = meshRenderer();
     if (!renderer) return false;
-    footprint = TextureFootprint::FromBounds(renderer->bounds());
+    // Within one pass of GPU work nothing moves: the stamps of a frame share one footprint.
+    const GpuQueue& queue = GpuQueue::Current();
+    if (!queue.IsExecuting() || footprintCache_.execution != queue.ExecutionNumber()) {
+        footprintCache_.footprint = TextureFootprint::FromBounds(renderer->bounds());
+        footprintCache_.execution = queue.IsExecuting() ? queue.ExecutionNumber() : 0;
+    }
+    footprint = footprintCache_.footprint;
     return footprint.IsUsable();
 }
 

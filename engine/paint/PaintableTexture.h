@@ -74,6 +74,14 @@ protected:
 private:
     bool Refuse(SettingsStore& store, std::string_view key, const std::string& problem);
 
+    // The footprint worked out during an Execute pass of the GPU queue, and that pass's number
+    // (0: none).
+    struct FootprintCache {
+        TextureFootprint footprint;
+        unsigned long long execution = 0;
+    };
+    mutable FootprintCache footprintCache_;
+
     std::unique_ptr<RenderTexture> texture_;
 };
 

@@ -83,7 +83,9 @@ std::vector<RowSpan> Texture::ChangedSpansSince(std::uint64_t sinceVersion) cons
         spans.reserve(static_cast<std::size_t>(height_));
         for (int y = 0; y < height_; ++y) spans.push_back({y, 0, width_});
     } else if (journal_.Covers(sinceVersion)) {
-        for (const RowSpanJournal::Entry& entry : journal_.Since(sinceVersion)) spans.push_back(entry.span);
+        const std::span<const RowSpanJournal::Entry> entries = journal_.Since(sinceVersion);
+        spans.reserve(entries.size());
+        for (const RowSpanJournal::Entry& entry : entries) spans.push_back(entry.span);
         MergeRowSpans(spans);
     } else {
         for (int y = 0; y < height_; ++y)

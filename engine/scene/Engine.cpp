@@ -238,9 +238,18 @@ void Engine::RunUpdates(bool late) {
     for (std::size_t b = 0; b < buckets_.size(); ++b) {
         int order = buckets_[b].order;
         for (std::size_t i = 0; i < buckets_[b].entries.size(); ++i) {
-            LiveEntry entry = buckets_[b].entries[i];
+            // Read in place: a callback may add entries and move the list, but nothing here is
+            // kept across the call.
+            LiveEntry& entry = buckets_[b].entries[i];
+            bool& wanted = late ? entry.lateUpdate : entry.update;
+            if (!wanted) continue;
             Component* c = entry.component.Get();
             if (!c || !c->live_ || c->liveSequence_ != entry.sequence || !c->started_) continue;
+            if (!(late ? c->hasLateUpdate_ : c->hasUpdate_)) {
+                wanted = false;
+                if (!entry.update && !entry.lateUpdate) buckets_[b].dirty = true;
+                continue;
+            }
             long long& last = late ? c->lastLateUpdateFrame_ : c->lastUpdateFrame_;
             if (last == time_.frameCount()) continue;
             last = time_.frameCount();
@@ -263,11 +272,13 @@ void Engine::RunDestroys() {
 
 void Engine::CompactLive() {
     for (auto& bucket : buckets_) {
+        if (!bucket.dirty) continue;
         auto& entries = bucket.entries;
         entries.erase(std::remove_if(entries.begin(), entries.end(),
                                      [](const LiveEntry& e) {
                                          Component* c = e.component.Get();
-                                         return !c || !c->live_ || c->liveSequence_ != e.sequence;
+                                         return !c || !c->live_ || c->liveSequence_ != e.sequence ||
+                                                (!e.update && !e.lateUpdate);
                                      }),
                       entries.end());
         bucket.dirty = false;

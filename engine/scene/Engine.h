@@ -100,6 +100,9 @@ private:
     struct LiveEntry {
         Ref<Component> component;
         std::uint64_t sequence;  // matches the component's while this enabling lasts
+        // Cleared once the component turns out to have no Update / LateUpdate of its own.
+        bool update = true;
+        bool lateUpdate = true;
     };
     struct Bucket {
         int order;

@@ -7,6 +7,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/types/FieldVisitor.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 
@@ -93,6 +94,8 @@ void Canvas::UpdateRootRect() {
 void Canvas::OnEnable() {
     if (UISystem* ui = UISystem::Current()) ui->Add(*this);
     UpdateRootRect();
+    // A canvas coming on lays out its whole tree once.
+    if (RectTransform* rect = rectTransform()) LayoutRebuilder::MarkLayoutForRebuild(*rect);
 }
 
 void Canvas::OnDisable() {

@@ -1,6 +1,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 
 #include "engine/types/FieldVisitor.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 
@@ -18,6 +19,10 @@ void ContentSizeFitter::FitAlongAxis(int axis) {
         fit == FitMode::MinSize ? LayoutUtility::GetMinSize(*rect, axis) : LayoutUtility::GetPreferredSize(*rect, axis);
     rect->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
 }
+
+void ContentSizeFitter::OnEnable() { LayoutRebuilder::MarkLayoutForRebuild(*this); }
+
+void ContentSizeFitter::OnDisable() { LayoutRebuilder::MarkLayoutForRebuild(*this); }
 
 void ContentSizeFitter::VisitFields(FieldVisitor& visitor) {
     visitor.Field("horizontalFit", horizontalFit);

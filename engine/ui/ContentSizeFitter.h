@@ -18,6 +18,10 @@ public:
 
     void VisitFields(FieldVisitor& visitor) override;
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     void FitAlongAxis(int axis);
 };

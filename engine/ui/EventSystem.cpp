@@ -169,11 +169,15 @@ void EventSystem::ProcessMouse(const InputSystem& input) {
     PointerEventData& data = pointer.data;
     Vector3 mouse = input.mousePosition();
     Vector2 position(mouse.x, mouse.y);
+    const bool pressed = input.GetMouseButtonDown(0), released = input.GetMouseButtonUp(0);
+    // A mouse resting with its button up keeps what it was over: the cast runs when the
+    // pointer moves, goes down or up, or is held.
+    const bool cast = created || pressed || released || pointer.down || !(position == data.position);
     data.delta = created ? Vector2::Zero() : position - data.position;
     data.position = position;
     data.button = PointerEventData::InputButton::Left;
-    Raycast(data);
-    ProcessPress(pointer, input.GetMouseButtonDown(0), input.GetMouseButtonUp(0), false);
+    if (cast) Raycast(data);
+    ProcessPress(pointer, pressed, released, false);
     if (!isActiveAndEnabled()) return;
     HandleExitEnter(data, data.pointerCurrentRaycast.gameObject.Get());
     if (isActiveAndEnabled()) ProcessDrag(pointer);

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ICanvasRaycastFilter.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -82,6 +83,10 @@ bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
 void Graphic::PopulateMesh(UIMesh& mesh) const {
     mesh.Clear();
     if (const RectTransform* rect = rectTransform()) mesh.AddQuad(rect->rect(), color_, Rect(0.0f, 0.0f, 1.0f, 1.0f));
+}
+
+void Graphic::MarkLayout() {
+    if (RectTransform* rect = rectTransform()) LayoutRebuilder::MarkLayoutForRebuild(*rect);
 }
 
 void Graphic::OnDestroy() { Tweens::Kill(CrossFadeId(*this)); }

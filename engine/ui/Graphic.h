@@ -65,7 +65,13 @@ public:
     void VisitFields(FieldVisitor& visitor) override;
 
 protected:
+    // A graphic is a layout element (an image's sprite size, a label's text): it marks its
+    // layout when it comes and goes.
+    void OnEnable() override { MarkLayout(); }
+    void OnDisable() override { MarkLayout(); }
     void OnDestroy() override;
+    // Marks the layout this graphic's rectangle belongs to for the next UI pass.
+    void MarkLayout();
 
     Color color_ = Color::White();
 

@@ -43,7 +43,11 @@ float Wrap360(float degrees) {
 
 }  // namespace
 
-void Image::SetSprite(Sprite* value) { sprite_ = Ref<Sprite>(value); }
+void Image::SetSprite(Sprite* value) {
+    if (sprite_.Get() == value) return;
+    sprite_ = Ref<Sprite>(value);
+    MarkLayout();
+}
 
 void Image::SetFillAmount(float value) { fillAmount_ = Mathf::Clamp01(value); }
 

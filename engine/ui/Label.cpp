@@ -21,9 +21,17 @@ TextLayoutSettings Settings(Rect area, TextAnchor alignment, bool wrap, float li
 
 }  // namespace
 
+void Label::SetText(std::string value) {
+    if (value == text_) return;
+    text_ = std::move(value);
+    MarkLayout();
+}
+
 void Label::SetFontSize(float value) {
     if (!(value >= 0.0f) || !Mathf::IsFinite(value)) throw ArgumentOutOfRangeError("fontSize", std::to_string(value));
+    if (value == fontSize_) return;
     fontSize_ = value;
+    MarkLayout();
 }
 
 Rect Label::InnerArea() const {

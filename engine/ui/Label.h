@@ -19,7 +19,8 @@ namespace engine {
 class Label : public Graphic, public ILayoutElement {
 public:
     const std::string& text() const { return text_; }
-    void SetText(std::string value) { text_ = std::move(value); }
+    // A new text marks the layout the label belongs to.
+    void SetText(std::string value);
 
     float fontSize() const { return fontSize_; }
     // ArgumentOutOfRangeError unless finite and not negative.

@@ -3,21 +3,23 @@
 // elements on the object (an image, a label). With ignoreLayout its group leaves it alone.
 #include "engine/object/Component.h"
 #include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {
 
 class LayoutElement : public Component, public ILayoutElement, public ILayoutIgnorer {
 public:
     bool ignoreLayout() const override { return ignoreLayout_; }
-    void SetIgnoreLayout(bool value) { ignoreLayout_ = value; }
+    // Each setter marks the layout the element belongs to when the value changes.
+    void SetIgnoreLayout(bool value) { Set(ignoreLayout_, value); }
 
-    void SetMinWidth(float value) { minWidth_ = value; }
-    void SetMinHeight(float value) { minHeight_ = value; }
-    void SetPreferredWidth(float value) { preferredWidth_ = value; }
-    void SetPreferredHeight(float value) { preferredHeight_ = value; }
-    void SetFlexibleWidth(float value) { flexibleWidth_ = value; }
-    void SetFlexibleHeight(float value) { flexibleHeight_ = value; }
-    void SetLayoutPriority(int value) { layoutPriority_ = value; }
+    void SetMinWidth(float value) { Set(minWidth_, value); }
+    void SetMinHeight(float value) { Set(minHeight_, value); }
+    void SetPreferredWidth(float value) { Set(preferredWidth_, value); }
+    void SetPreferredHeight(float value) { Set(preferredHeight_, value); }
+    void SetFlexibleWidth(float value) { Set(flexibleWidth_, value); }
+    void SetFlexibleHeight(float value) { Set(flexibleHeight_, value); }
+    void SetLayoutPriority(int value) { Set(layoutPriority_, value); }
 
     void CalculateLayoutInputHorizontal() override {}
     void CalculateLayoutInputVertical() override {}
@@ -31,7 +33,18 @@ public:
 
     void VisitFields(FieldVisitor& visitor) override;
 
+protected:
+    void OnEnable() override { LayoutRebuilder::MarkLayoutForRebuild(*this); }
+    void OnDisable() override { LayoutRebuilder::MarkLayoutForRebuild(*this); }
+
 private:
+    template <class T>
+    void Set(T& field, T value) {
+        if (field == value) return;
+        field = value;
+        LayoutRebuilder::MarkLayoutForRebuild(*this);
+    }
+
     bool ignoreLayout_ = false;
     float minWidth_ = -1.0f;
     float minHeight_ = -1.0f;

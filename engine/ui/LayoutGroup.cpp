@@ -2,6 +2,7 @@
 
 #include "engine/object/SceneObject.h"
 #include "engine/types/FieldVisitor.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -26,6 +27,10 @@ void RectOffset::VisitFields(FieldVisitor& visitor) {
 }
 
 RectTransform* LayoutGroup::rectTransform() const { return RectTransform::Of(sceneObject()); }
+
+void LayoutGroup::OnEnable() { LayoutRebuilder::MarkLayoutForRebuild(*this); }
+
+void LayoutGroup::OnDisable() { LayoutRebuilder::MarkLayoutForRebuild(*this); }
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     children_.clear();

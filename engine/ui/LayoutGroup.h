@@ -54,6 +54,10 @@ public:
     void VisitFields(FieldVisitor& visitor) override;
 
 protected:
+    // Coming and going changes the layout of the children, and of the parent's group.
+    void OnEnable() override;
+    void OnDisable() override;
+
     float GetTotalMinSize(int axis) const { return totalMinSize_[axis]; }
     float GetTotalPreferredSize(int axis) const { return totalPreferredSize_[axis]; }
     float GetTotalFlexibleSize(int axis) const { return totalFlexibleSize_[axis]; }

@@ -49,7 +49,11 @@ void Control(RectTransform& rect, bool horizontal) {
     ForEachActiveChild(rect, &Control, horizontal);
 }
 
-bool HasLayoutGroup(const SceneObject& object) { return !LiveComponents<ILayoutGroup>(object).empty(); }
+bool HasLayoutGroup(const SceneObject& object) {
+    for (ILayoutGroup* group : object.GetComponents<ILayoutGroup>())
+        if (dynamic_cast<Component*>(group)->isActiveAndEnabled()) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -67,6 +71,10 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
          parent = parent->parent())
         if (auto* parentRect = RectTransform::Of(*parent)) root = parentRect;
     if (UISystem* ui = UISystem::Current()) ui->MarkLayoutRoot(*root);
+}
+
+void LayoutRebuilder::MarkLayoutForRebuild(const Component& component) {
+    if (RectTransform* rect = RectTransform::Of(component.sceneObject())) MarkLayoutForRebuild(*rect);
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 // canvas keep up by themselves; ForceRebuildLayoutImmediate serves code that needs sizes at once.
 namespace engine {
 
+class Component;
 class RectTransform;
 
 class LayoutRebuilder {
@@ -17,6 +18,8 @@ public:
     // Queues the layout that the rectangle belongs to (the topmost of its chain of parents with
     // layout groups) for the next UI pass. Needed only for layouts outside any canvas.
     static void MarkLayoutForRebuild(RectTransform& rect);
+    // The same for the rectangle of a component's object; nothing when it has none.
+    static void MarkLayoutForRebuild(const Component& component);
 };
 
 }  // namespace engine

@@ -4,21 +4,18 @@
 
 #include "engine/object/SceneObject.h"
 #include "engine/types/FieldVisitor.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 
 namespace {
 
-RectTransform* ParentRectTransform(const Transform& transform) {
-    Transform* parent = transform.parent();
-    return parent ? dynamic_cast<RectTransform*>(parent) : nullptr;
-}
+RectTransform* ParentRectTransform(const Transform& transform) { return RectTransform::Of(transform.parent()); }
 
 }  // namespace
 
-RectTransform* RectTransform::Of(const SceneObject& object) {
-    return dynamic_cast<RectTransform*>(&object.transform());
-}
+RectTransform* RectTransform::Of(const SceneObject& object) { return Of(&object.transform()); }
 
 RectTransform& RectTransform::Ensure(SceneObject& object) {
     if (auto* rect = Of(object)) return *rect;
@@ -55,7 +52,7 @@ void RectTransform::Apply() {
 
 void RectTransform::AbsorbDescendants() const {
     for (std::size_t i = 0; i < ChildCount(); ++i)
-        if (auto* child = dynamic_cast<RectTransform*>(GetChild(i))) {
+        if (auto* child = Of(GetChild(i))) {
             child->Absorb();
             child->AbsorbDescendants();
         }
@@ -63,7 +60,7 @@ void RectTransform::AbsorbDescendants() const {
 
 void RectTransform::ApplyDescendants() {
     for (std::size_t i = 0; i < ChildCount(); ++i)
-        if (auto* child = dynamic_cast<RectTransform*>(GetChild(i))) {
+        if (auto* child = Of(GetChild(i))) {
             child->Apply();
             child->ApplyDescendants();
         }
@@ -76,6 +73,7 @@ void RectTransform::ChangeRect(Change&& change) {
     change();
     Apply();
     ApplyDescendants();
+    LayoutRebuilder::MarkLayoutForRebuild(*this);
 }
 
 void RectTransform::SetAnchorMin(Vector2 value) {
@@ -178,6 +176,13 @@ void RectTransform::OnTransformParentChanged(bool worldPositionStays) {
     ApplyDescendants();
 }
 
+void RectTransform::OnTreeChanged(Transform* formerParent) {
+    if (UISystem* ui = UISystem::Current()) ui->TreeChanged();
+    if (IsAlive()) LayoutRebuilder::MarkLayoutForRebuild(*this);
+    if (RectTransform* former = Of(formerParent); former && former->IsAlive())
+        LayoutRebuilder::MarkLayoutForRebuild(*former);
+}
+
 void RectTransform::VisitFields(FieldVisitor& visitor) {
     if (visitor.IsWriting()) {
         Vector2 anchored = anchoredPosition();
@@ -212,6 +217,7 @@ void RectTransform::VisitFields(FieldVisitor& visitor) {
         anchoredPosition_ = Vector2(position.x, position.y) - AnchorReference();
     Apply();
     ApplyDescendants();
+    LayoutRebuilder::MarkLayoutForRebuild(*this);
 }
 
 }  // namespace engine

@@ -23,6 +23,11 @@ namespace engine {
 
 class RectTransform : public Transform {
 public:
+    RectTransform() { isRectTransform_ = true; }
+    // The transform as a rect transform, or null for a plain one.
+    static RectTransform* Of(Transform* transform) {
+        return transform && transform->IsRectTransform() ? static_cast<RectTransform*>(transform) : nullptr;
+    }
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
 
@@ -68,6 +73,8 @@ public:
 
 protected:
     void OnTransformParentChanged(bool worldPositionStays) override;
+    // Marks for the next UI pass the layouts this rectangle and its former parent belong to.
+    void OnTreeChanged(Transform* formerParent) override;
 
 private:
     // Where the pivot sits, in the parent's local space, when anchoredPosition is zero.

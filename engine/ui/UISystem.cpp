@@ -44,17 +44,32 @@ UISystem* UISystem::ForEngine(Engine& engine) {
     return current;
 }
 
-void UISystem::Add(Canvas& canvas) { AddOnce(canvases_, canvas); }
-void UISystem::Remove(Canvas& canvas) { std::erase(canvases_, &canvas); }
+void UISystem::Add(Canvas& canvas) {
+    AddOnce(canvases_, canvas);
+    TreeChanged();
+}
+void UISystem::Remove(Canvas& canvas) {
+    std::erase(canvases_, &canvas);
+    TreeChanged();
+}
 void UISystem::Add(GraphicRaycaster& raycaster) { AddOnce(raycasters_, raycaster); }
 void UISystem::Remove(GraphicRaycaster& raycaster) { std::erase(raycasters_, &raycaster); }
 void UISystem::Add(EventSystem& eventSystem) { AddOnce(eventSystems_, eventSystem); }
 void UISystem::Remove(EventSystem& eventSystem) { std::erase(eventSystems_, &eventSystem); }
 
+const std::vector<Canvas*>& UISystem::RootCanvases() const {
+    if (rootsVersion_ != treeVersion_) {
+        roots_.clear();
+        for (Canvas* canvas : canvases_)
+            if (canvas->isRootCanvas()) roots_.push_back(canvas);
+        rootsVersion_ = treeVersion_;
+    }
+    return roots_;
+}
+
 std::vector<Canvas*> UISystem::RootCanvasesInRenderOrder() const {
-    std::vector<Canvas*> roots;
-    for (Canvas* canvas : canvases_)
-        if (canvas->isRootCanvas()) roots.push_back(canvas);
+    // Cameras and sorting orders may change at any time: the order is taken afresh.
+    std::vector<Canvas*> roots = RootCanvases();
     std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
         bool overlayA = a->isOverlay(), overlayB = b->isOverlay();
         if (overlayA != overlayB) return overlayB;  // overlays draw last
@@ -76,22 +91,49 @@ void UISystem::MarkLayoutRoot(RectTransform& root) {
 
 void UISystem::RunPass() {
     std::vector<Ref<Canvas>> roots;
-    for (Canvas* canvas : RootCanvasesInRenderOrder()) roots.emplace_back(canvas);
+    roots.reserve(RootCanvases().size());
+    for (Canvas* canvas : RootCanvases()) roots.emplace_back(canvas);
     for (auto& ref : roots) {
         Canvas* canvas = ref.Get();
         if (!canvas || !canvas->isActiveAndEnabled()) continue;
         if (auto* scaler = canvas->GetComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled())
             scaler->Handle();
         canvas->UpdateRootRect();
-        if (RectTransform* rect = canvas->rectTransform()) LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
     }
+    RebuildMarkedLayouts();
+}
+
+namespace {
+
+int Depth(const SceneObject& object) {
+    int depth = 0;
+    for (const SceneObject* o = object.parent(); o; o = o->parent()) ++depth;
+    return depth;
+}
+
+bool WithinAny(const SceneObject& object, const std::vector<const SceneObject*>& roots) {
+    for (const SceneObject* o = &object; o; o = o->parent())
+        if (std::find(roots.begin(), roots.end(), o) != roots.end()) return true;
+    return false;
+}
+
+}  // namespace
+
+void UISystem::RebuildMarkedLayouts() {
     std::vector<Ref<RectTransform>> marked = std::move(marked_);
     marked_.clear();
-    for (auto& ref : marked) {
+    std::vector<std::pair<int, Ref<RectTransform>>> byDepth;
+    for (auto& ref : marked)
+        if (RectTransform* rect = ref.Get(); rect && rect->sceneObject().activeInHierarchy())
+            byDepth.emplace_back(Depth(rect->sceneObject()), ref);
+    std::stable_sort(byDepth.begin(), byDepth.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // An outer layout lays out what lies inside it. A layout callback may destroy objects, so
+    // each root is looked at afresh.
+    std::vector<const SceneObject*> done;
+    for (auto& [depth, ref] : byDepth) {
         RectTransform* rect = ref.Get();
-        if (!rect || !rect->sceneObject().activeInHierarchy()) continue;
-        Canvas* canvas = rect->sceneObject().GetComponentInParent<Canvas>();
-        if (canvas && canvas->rootCanvas() && canvas->rootCanvas()->isActiveAndEnabled()) continue;  // done above
+        if (!rect || !rect->sceneObject().activeInHierarchy() || WithinAny(rect->sceneObject(), done)) continue;
+        done.push_back(&rect->sceneObject());
         LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
     }
 }

@@ -4,9 +4,14 @@
 // UI pass.
 //
 // The UI pass runs in frame phase 8, after the deferred destroys and before rendering: every
-// root canvas updates its scale and its own rectangle, then its whole tree is laid out (see
-// LayoutRebuilder.h); layout roots marked outside any canvas are laid out after them. Input is
-// handled earlier, in the event system's Update, against the layout of the previous pass.
+// root canvas updates its scale and its own rectangle, then the layouts marked since the last
+// pass are laid out, outer ones first (see LayoutRebuilder.h). Layout work follows what changed:
+// a rectangle that changes size, an object activated, moved or destroyed, a layout component
+// enabled or disabled, a label's text or an image's sprite marks the layout it belongs to. Marks
+// made while laying out wait for the next pass, so a layout that changes its own parts is laid
+// out again until it settles. Input is handled earlier, in the event system's Update, against
+// the layout of the previous pass.
+#include <cstddef>
 #include <vector>
 
 #include "engine/object/Ref.h"
@@ -36,8 +41,15 @@ public:
     // Enabled root canvases, back to front: world and camera canvases (by camera depth, then
     // sorting order), then overlay canvases (by sorting order); ties keep the enabling order.
     std::vector<Canvas*> RootCanvasesInRenderOrder() const;
+    // The same canvases in no particular order.
+    const std::vector<Canvas*>& RootCanvases() const;
 
     void MarkLayoutRoot(RectTransform& root);
+    // Layout roots waiting for the next pass (tests).
+    std::size_t MarkedLayoutCount() const { return marked_.size(); }
+    // Raised by rect transforms when the tree under a canvas changes; keeps the list of root
+    // canvases current.
+    void TreeChanged() { ++treeVersion_; }
     // The pass described above; the frame hook runs it, tests may call it directly.
     void RunPass();
 
@@ -51,11 +63,16 @@ public:
 
 private:
     static UISystem* ForEngine(Engine& engine);
+    void RebuildMarkedLayouts();
 
     std::vector<Canvas*> canvases_;
     std::vector<GraphicRaycaster*> raycasters_;
     std::vector<EventSystem*> eventSystems_;
     std::vector<Ref<RectTransform>> marked_;
+    // The enabled canvases that are roots, as of treeVersion_.
+    mutable std::vector<Canvas*> roots_;
+    mutable unsigned long long rootsVersion_ = ~0ull;
+    unsigned long long treeVersion_ = 0;
     Engine* engine_ = nullptr;
 };
 

@@ -49,7 +49,7 @@ void InputController::Update() {
 // Blocked while the pointer is over a blocker; with no blocker hit the event system comes back on.
 bool InputController::IsBlocked() {
     if (!blockers.empty()) {
-        IsOverUI();
+        IsOverUI(true);
         for (const auto& hit : clickedUIObjects)
             for (const auto& blocker : blockers)
                 if (blocker && hit.gameObject.Get() == &blocker->sceneObject()) {
@@ -61,9 +61,12 @@ bool InputController::IsBlocked() {
     return false;
 }
 
-bool InputController::IsOverUI() {
+bool InputController::IsOverUI(bool fresh) {
     engine::Vector3 pointer = PointerPosition();
-    clickedUIObjects = engine::GraphicRaycaster::RaycastAll({pointer.x, pointer.y});
+    if (fresh || !castAt || !(*castAt == pointer)) {
+        clickedUIObjects = engine::GraphicRaycaster::RaycastAll({pointer.x, pointer.y});
+        castAt = pointer;
+    }
     return !clickedUIObjects.empty();
 }
 
@@ -76,28 +79,29 @@ void InputController::Detect() {
 }
 
 void InputController::DetectTouch() {
-    bool overUI = IsOverUI();
     switch (engine::Input::GetTouch(0).phase) {
-        case engine::TouchPhase::Began: SetDown(overUI); break;
-        case engine::TouchPhase::Ended: SetUp(overUI); break;
-        default:  // moved, stationary and cancelled all count as held
+        case engine::TouchPhase::Began: SetDown(IsOverUI(true)); break;
+        case engine::TouchPhase::Ended: SetUp(IsOverUI(true)); break;
+        default: {  // moved, stationary and cancelled all count as held
+            const bool overUI = IsOverUI(false);
             flags.pointerHeld = flags.touchHeld = true;
             flags.pointerHeldOnUI = flags.touchHeldOnUI = overUI;
             flags.pointerHeldOnScene = flags.touchHeldOnScene = !overUI;
             break;
+        }
     }
 }
 
 void InputController::DetectMouse() {
-    bool overUI = IsOverUI();
     if (engine::Input::GetMouseButtonDown(0)) {
-        SetDown(overUI);
+        SetDown(IsOverUI(true));
     } else if (engine::Input::GetMouseButton(0)) {
+        const bool overUI = IsOverUI(false);
         flags.pointerHeld = flags.mouseHeld = true;
         flags.pointerHeldOnUI = flags.mouseHeldOnUI = overUI;
         flags.pointerHeldOnScene = flags.mouseHeldOnScene = !overUI;
     } else if (engine::Input::GetMouseButtonUp(0)) {
-        SetUp(overUI);
+        SetUp(IsOverUI(true));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The per-frame pointer model (see IInputController). It runs first in every frame
 // (ExecutionOrders::Input), so every reader of the frame sees this frame's flags.
+#include <optional>
 #include <vector>
 
 #include "engine/object/Component.h"
@@ -79,7 +80,10 @@ private:
     };
 
     bool IsBlocked();
-    bool IsOverUI();
+    // The UI under the pointer, into ClickedUIObjects. The ray-cast runs at a press or a release
+    // (`fresh`) and while the pointer moves; a pointer resting where it was keeps the last answer,
+    // and a frame without a touch or a mouse button casts nothing.
+    bool IsOverUI(bool fresh);
     void Detect();
     void DetectTouch();
     void DetectMouse();
@@ -93,6 +97,7 @@ private:
     Flags flags;
     bool isSwipePerformed = false;
     std::vector<engine::RaycastResult> clickedUIObjects;
+    std::optional<engine::Vector3> castAt;
     engine::Vector3 lastMousePosition;
     engine::Vector2 mouseDeltaPosition;
     bool isInitialized = false;

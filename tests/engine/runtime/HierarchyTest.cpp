@@ -48,6 +48,27 @@ TEST_F(HierarchyTest, ComponentQueriesFollowDynamicTypesDepthFirstSelfFirst) {
     EXPECT_EQ(root->transform().Find("A/Nope"), nullptr);
 }
 
+// Lookups are answered from a per-object list kept by type: it must follow every change of the
+// object's components, also after a lookup of the same type has been answered.
+TEST_F(HierarchyTest, ComponentQueriesFollowAddsDestroysAndTransformSwaps) {
+    SceneObject* object = scene().CreateRoot("Object");
+    EXPECT_EQ(object->GetComponent<Marker>(), nullptr);
+    auto* first = object->AddComponent<Marker>();
+    EXPECT_EQ(object->GetComponent<Marker>(), first);
+    auto* second = object->AddComponent<SpecialMarker>();
+    EXPECT_EQ(object->GetComponents<Marker>(), (std::vector<Marker*>{first, second}));
+    DestroyImmediate(first);
+    EXPECT_EQ(object->GetComponent<Marker>(), second);
+    Destroy(second);
+    EXPECT_EQ(object->GetComponent<Marker>(), second) << "a deferred destroy waits for the end of the frame";
+    Frame();
+    EXPECT_EQ(object->GetComponent<Marker>(), nullptr);
+    Transform* plain = object->GetComponent<Transform>();
+    Transform* swapped = object->ReplaceTransform<Transform>();
+    EXPECT_NE(swapped, plain);
+    EXPECT_EQ(object->GetComponent<Transform>(), swapped);
+}
+
 TEST_F(HierarchyTest, SiblingOrderCanBeChanged) {
     SceneObject* root = scene().CreateRoot("Root");
     SceneObject* a = root->CreateChild("A");

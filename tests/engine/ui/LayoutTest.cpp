@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "engine/render/Sprite.h"
@@ -189,27 +190,98 @@ TEST_F(LayoutTest, TheHighestPriorityElementDecides) {
     EXPECT_FLOAT_EQ(LayoutUtility::GetPreferredWidth(*icon), 64.0f);
 }
 
-TEST_F(LayoutTest, EveryFrameLaysOutCanvasesAndMarkedRoots) {
+// A row that counts its layout passes.
+class CountingRow : public HorizontalLayoutGroup {
+public:
+    void SetLayoutHorizontal() override {
+        ++passes;
+        HorizontalLayoutGroup::SetLayoutHorizontal();
+    }
+    int passes = 0;
+};
+
+// The UI pass lays out what changed since the last one, and nothing when nothing did.
+TEST_F(LayoutTest, ThePassLaysOutWhatChangedAndNothingElse) {
     Canvas* canvas = MakeOverlayCanvas();
     group->SetParent(canvas->rectTransform(), false);
-    auto* row = group->sceneObject().AddComponent<HorizontalLayoutGroup>();
+    auto* row = group->sceneObject().AddComponent<CountingRow>();
     row->childForceExpandWidth = false;
     RectTransform* a = Child("a", 30, 20);
-    engine.Frame(1.0 / 60.0);
+    RectTransform* b = Child("b", 40, 20);
+    RectTransform* other = MakeRect(*canvas->rectTransform(), "other");
+    auto* otherRow = other->sceneObject().AddComponent<CountingRow>();
+    auto settle = [&] {
+        for (int i = 0; i < 3; ++i) engine.Frame(1.0 / 60.0);
+    };
+    settle();
     EXPECT_FLOAT_EQ(a->rect().width, 30.0f);
-    a->sceneObject().GetComponent<LayoutElement>()->SetPreferredWidth(70.0f);
-    engine.Frame(1.0 / 60.0);
-    EXPECT_FLOAT_EQ(a->rect().width, 70.0f);
+    const int otherPasses = otherRow->passes;
 
-    // Outside any canvas nothing happens until the layout is marked.
+    Label* text = nullptr;
+    auto left = [&](RectTransform* rect) { return Placed(*group, *rect).x; };
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        std::function<void()> check;
+    };
+    const Change changes[] = {
+        {"a child's preferred width", [&] { a->sceneObject().GetComponent<LayoutElement>()->SetPreferredWidth(60.0f); },
+         [&] { EXPECT_NEAR(left(b), 60.0f, 1e-3f); }},
+        {"a child moved first", [&] { b->SetAsFirstSibling(); }, [&] { EXPECT_NEAR(left(a), 40.0f, 1e-3f); }},
+        {"a child deactivated", [&] { b->sceneObject().SetActive(false); }, [&] { EXPECT_NEAR(left(a), 0.0f, 1e-3f); }},
+        {"a child activated", [&] { b->sceneObject().SetActive(true); }, [&] { EXPECT_NEAR(left(a), 40.0f, 1e-3f); }},
+        {"a label coming on",
+         [&] {
+             b->sceneObject().GetComponent<LayoutElement>()->SetEnabled(false);
+             text = b->sceneObject().AddComponent<Label>();
+             text->SetFontSize(10.0f);
+         },
+         [&] { EXPECT_NEAR(left(a), text->preferredWidth(), 1e-3f); }},
+        {"a label's text", [&] { text->SetText("a text of some width"); },
+         [&] {
+             EXPECT_GT(text->preferredWidth(), 40.0f);
+             EXPECT_NEAR(left(a), text->preferredWidth(), 1e-3f);
+         }},
+        {"a child destroyed", [&] { Destroy(&b->sceneObject()); }, [&] { EXPECT_NEAR(left(a), 0.0f, 1e-3f); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        const int before = row->passes;
+        engine.Frame(1.0 / 60.0);
+        EXPECT_EQ(row->passes, before) << "a frame without a change lays nothing out";
+        change.make();
+        settle();
+        EXPECT_GT(row->passes, before);
+        change.check();
+    }
+    EXPECT_EQ(otherRow->passes, otherPasses) << "a layout that did not change is left alone";
+
+    // Children without any layout component of their own count too.
+    RectTransform* plainRow = MakeRect(*canvas->rectTransform(), "plain");
+    auto* fixed = plainRow->sceneObject().AddComponent<HorizontalLayoutGroup>();
+    fixed->childControlWidth = false;
+    fixed->childForceExpandWidth = false;
+    RectTransform* first = MakeRect(*plainRow, "first", {.sizeDelta = {25.0f, 10.0f}});
+    RectTransform* second = MakeRect(*plainRow, "second", {.sizeDelta = {35.0f, 10.0f}});
+    auto secondLeft = [&] { return Placed(*plainRow, *second).x; };
+    settle();
+    EXPECT_NEAR(secondLeft(), 25.0f, 1e-3f);
+    first->sceneObject().SetActive(false);
+    settle();
+    EXPECT_NEAR(secondLeft(), 0.0f, 1e-3f);
+    first->sceneObject().SetActive(true);
+    settle();
+    EXPECT_NEAR(secondLeft(), 25.0f, 1e-3f);
+    first->SetParent(canvas->rectTransform(), false);
+    settle();
+    EXPECT_NEAR(secondLeft(), 0.0f, 1e-3f);
+
+    // Outside any canvas marks work the same way.
     RectTransform* loose = MakeRoot("loose");
     auto* looseRow = loose->sceneObject().AddComponent<HorizontalLayoutGroup>();
     looseRow->childForceExpandWidth = false;
     RectTransform* item = MakeRect(*loose, "item");
     item->sceneObject().AddComponent<LayoutElement>()->SetPreferredWidth(15.0f);
-    engine.Frame(1.0 / 60.0);
-    EXPECT_FLOAT_EQ(item->rect().width, 100.0f);
-    LayoutRebuilder::MarkLayoutForRebuild(*item);
     engine.Frame(1.0 / 60.0);
     EXPECT_FLOAT_EQ(item->rect().width, 15.0f);
 }

@@ -125,6 +125,20 @@ TEST_F(InputControllerTest, TheMouseWithoutTouches) {
     EXPECT_EQ(Record(1), (Frames{"Uu"}));
 }
 
+// The UI under the pointer is cast again only when the pointer goes down, up or moves: a finger
+// resting on a panel that goes away keeps its last answer until it moves.
+TEST_F(InputControllerTest, ARestingPointerKeepsItsLastCast) {
+    device->TouchDown(0, 0, kUI);
+    EXPECT_EQ(Record(2), (Frames{"Du", "HuTu"}));
+    panel->sceneObject().SetActive(false);
+    EXPECT_EQ(Record(1), (Frames{"HuTu"}));
+    device->TouchMove(0, 0, {kUI.x + 1, kUI.y});
+    EXPECT_EQ(Record(1), (Frames{"HsTs"}));
+    device->TouchUp(0, 0, {kUI.x + 1, kUI.y});
+    EXPECT_EQ(Record(1), (Frames{"Us"}));
+    EXPECT_TRUE(controller->ClickedUIObjects().empty());
+}
+
 TEST_F(InputControllerTest, NothingIsDetectedBeforeInitialize) {
     auto* fresh = scene.CreateRoot("Other")->AddComponent<InputController>();
     device->TouchDown(0, 0, kScene);

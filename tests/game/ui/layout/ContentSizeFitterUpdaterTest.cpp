@@ -15,7 +15,7 @@ class Host : public engine::Component {};
 class ContentSizeFitterUpdaterTest : public test::WidgetTest {
 protected:
     ContentSizeFitterUpdaterTest() : runner(*scene->CreateRoot("Runner")->AddComponent<Host>()) {
-        // Outside any canvas nothing lays the label out but the updater.
+        // A margin set in code marks no layout: nothing lays the label out but the updater.
         engine::RectTransform* panel = Root("Panel");
         labelRect = Child(*panel, "Label");
         label = labelRect->sceneObject().AddComponent<engine::Label>();
@@ -27,8 +27,8 @@ protected:
         test::InjectInto(*updater, static_cast<ICoroutineRunner*>(&runner));
     }
     float Width() const { return labelRect->sizeDelta().x; }
-    // A text of a new length for each frame.
-    void Grow() { label->SetText(label->text() + "W"); }
+    // A wider label for each frame.
+    void Grow() { label->margin.x += 5.0f; }
 
     test::RoutineRunnerStub runner;
     engine::RectTransform* labelRect = nullptr;
