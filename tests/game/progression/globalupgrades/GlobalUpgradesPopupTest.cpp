@@ -27,6 +27,7 @@
 #include "tests/game/core/states/StateTestSupport.h"
 #include "tests/game/progression/globalupgrades/GlobalUpgradesTestSupport.h"
 #include "tests/game/progression/missions/MissionTestSupport.h"
+#include "tests/game/ui/PanelTestSupport.h"
 
 namespace lawn::test {
 namespace {
@@ -76,28 +77,10 @@ protected:
         BuildPopup();
     }
 
-    static engine::SceneObject* UIObject(engine::SceneObject& parent, const std::string& name) {
-        engine::SceneObject* object = parent.CreateChild(name);
-        engine::RectTransform::Ensure(*object);
-        return object;
-    }
-
     void BuildRowTemplate() {
-        // Switched off inside the popup, as the UI template keeps it.
-        engine::SceneObject* root = scene->CreateRoot("RowTemplate", false);
-        engine::RectTransform::Ensure(*root);
-        rowTemplate = root->AddComponent<GlobalUpgradesPopupItem>();
-        rowTemplate->bg = UIObject(*root, "Bg")->AddComponent<engine::Image>();
+        rowTemplate = BuildUpgradeRowTemplate(*scene);
         rowTemplate->bg->SetColor(kInitialBg);
         rowTemplate->inactiveBgColor = kInactiveBg;
-        rowTemplate->icon = UIObject(*root, "Icon")->AddComponent<engine::Image>();
-        rowTemplate->title = UIObject(*root, "Title")->AddComponent<engine::Label>();
-        rowTemplate->description = UIObject(*root, "Description")->AddComponent<engine::Label>();
-        engine::SceneObject* button = UIObject(*root, "Price");
-        button->AddComponent<engine::Image>();
-        rowTemplate->priceButton = button->AddComponent<HyperCasualButtonPrice>();
-        rowTemplate->clickEffect = UIObject(*root, "Effect")->AddComponent<engine::ParticleSystem>();
-        rowTemplate->highlight = UIObject(*root, "Highlight")->AddComponent<engine::Image>();
     }
 
     void BuildPopup() {
