@@ -232,8 +232,9 @@ def tutorials_config():
         entry(ZOOM, "ZoomTutorial", "Pinch to zoom in and out", [MOVE]),
         entry(UPGRADE_OFFICE_1, "BuildingUpgradeTutorial", "Tap the office and upgrade it\nto send out more mowers!",
               [WORKER_INCOME], building=OFFICE_1),
+        # After the booster's: the two would otherwise point with the one mask at the same time.
         entry(GLOBAL_UPGRADE_1, "GlobalUpgradeTutorial", "Upgrades make your mowers better.\nBuy your first one!",
-              [UPGRADE_OFFICE_1], upgrade=MOVE_SPEED_OFFICE_1X1),
+              [SPEED_UP_BOOSTER_UNPACKING], upgrade=MOVE_SPEED_OFFICE_1X1),
         entry(SPEED_UP_BOOSTER_UNPACKING, "SpeedUpBoosterTutorial",
               "A speed-up booster arrived!\nTap the box, then use the speed-up button.", [UPGRADE_OFFICE_1],
               booster=SPEED_UP),

@@ -157,6 +157,25 @@ TEST_F(PurchaseTutorialsTest, TheBoosterTutorialPointsAtTheBoxThenCountsARelease
     }
 }
 
+// No box is spawned for a booster unlocked in an earlier run; waiting for one would hold the
+// tutorial, and the ones it blocks, for good.
+TEST_F(PurchaseTutorialsTest, TheBoosterTutorialForABoosterUnlockedBeforeGoesStraightToTheSpeedUpButton) {
+    progress.record.Boosters = std::make_unique<PlayerProgress::BoostersData>();
+    progress.record.Boosters->TryAddBoosterData(BoosterId::SpeedUp).IsUnlocked.SetValue(true);
+    speedUpButton->sceneObject().SetActive(true);  // shown at once for an unlocked booster
+    TutorialConfig& config = AddConfig(TutorialId::SpeedUpBoosterUnpacking, "SpeedUpBoosterTutorial");
+    config.BoosterId = BoosterId::SpeedUp;
+    Make<SpeedUpBoosterTutorial>(config, {&gameFactory, &uiFactory, &boosters})->Start();
+    Frames(2);
+    EXPECT_TRUE(MaskOn(&speedUpButton->transform()));
+    EXPECT_TRUE(TapOn(&speedUpButton->transform()));
+    EXPECT_TRUE(BubbleOpen());
+    speedUpButton->OnClickUp.Invoke();
+    Frames(1);
+    EXPECT_TRUE(IsCompleted(TutorialId::SpeedUpBoosterUnpacking));
+    EXPECT_FALSE(BubbleOpen());
+}
+
 // Rows of the upgrades popup are injected when it opens, so these steps run over the services
 // of a bootstrap hierarchy.
 class SharedPurchaseStepsTest : public TutorialCityWorld {
