@@ -85,24 +85,27 @@ AREAS = [
 # The worker offices, in the order their save entries are created (the first office of an area
 # is the one its purchase unlocks; the others open through their global upgrades): (building id,
 # area id, area-local x/z of the office's centre, area-local x/z of its spawn point, character
-# id, price and income scale). Area1's offices produce tiers 1-3 and its blocks take those tiers,
-# Area2's tiers 4-6, so every worker finds grass in its own area.
+# id, income scale, level price scale). Area1's offices produce tiers 1-3 and its blocks take
+# those tiers, Area2's tiers 4-6, so every worker finds grass in its own area. Green Park's offices
+# cost what they earn; each Old Town office costs more than it earns (x2, x3, x4), so the late
+# game is paced by what the city then brings in (docs/timeline.md).
 #
 # Areas 3 and 4 have no office: no global upgrade id can buy them. Each unlocks when the area
 # before it is cleared and stays unlocked, the end of the city for now.
 SMALL_LAWN_MOWER, BASKET_LAWN_MOWER, CART_LAWN_MOWER, RIDING_LAWN_MOWER = 1, 2, 3, 4
 CART_LAWN_MOWER_2, BASKET_LAWN_MOWER_2 = 6, 7
 OFFICES = [
-    (1, 1, (11.0, 13.0), (11.0, 15.5), SMALL_LAWN_MOWER, 1),
-    (2, 1, (13.25, 13.0), (13.25, 15.5), BASKET_LAWN_MOWER, 3),
-    (3, 1, (15.5, 13.0), (15.5, 15.5), CART_LAWN_MOWER, 8),
-    (4, 2, (10.25, 11.5), (10.25, 14.0), RIDING_LAWN_MOWER, 25),
-    (5, 2, (12.5, 11.5), (12.5, 14.0), CART_LAWN_MOWER_2, 60),
-    (6, 2, (14.75, 11.5), (14.75, 14.0), BASKET_LAWN_MOWER_2, 150),
+    (1, 1, (11.0, 13.0), (11.0, 15.5), SMALL_LAWN_MOWER, 1, 1),
+    (2, 1, (13.25, 13.0), (13.25, 15.5), BASKET_LAWN_MOWER, 3, 3),
+    (3, 1, (15.5, 13.0), (15.5, 15.5), CART_LAWN_MOWER, 8, 8),
+    (4, 2, (10.25, 11.5), (10.25, 14.0), RIDING_LAWN_MOWER, 25, 50),
+    (5, 2, (12.5, 11.5), (12.5, 14.0), CART_LAWN_MOWER_2, 60, 180),
+    (6, 2, (14.75, 11.5), (14.75, 14.0), BASKET_LAWN_MOWER_2, 150, 600),
 ]
 # Office levels: the price of the next level and the income per reward step, both exponential
-# in the level and multiplied by the office's scale. Reaching a band's last level brings one more
-# worker and Experience (flying to the level bar), the office's scale times the band's amount.
+# in the level and multiplied by the office's price and income scales. Reaching a band's last
+# level brings one more worker and Experience (flying to the level bar), the office's income
+# scale times the band's amount.
 LEVEL_PRICE, LEVEL_PRICE_GROWTH = 15, 1.3
 LEVEL_INCOME, LEVEL_INCOME_GROWTH = 3, 1.12
 BANDS = [5, 10, 15, 25]
@@ -422,7 +425,7 @@ BUILDINGS_LAYER = 8
 
 
 def office_object(office):
-    building, _, (x, z), (sx, sz), _, _ = office
+    building, _, (x, z), (sx, sz), _, _, _ = office
     prefix = "office%d" % building
     model = box("Model", (0, OFFICE_SIZE[1] / 2, 0), OFFICE_SIZE, "materials/city/Office")
     model["components"][1]["id"] = prefix + "Model"
@@ -443,17 +446,18 @@ def office_object(office):
 
 
 def office_config(office):
-    building, _, _, _, character, scale = office
+    building, _, _, _, character, scale, price_scale = office
     groups = [{"ToLevel": level,
                "Rewards": [{"Type": REWARD_CHARACTER},
                            {"Type": REWARD_PRICE, "Price": price([(EXPERIENCE, experience * scale)])}]}
               for level, experience in zip(BANDS, BAND_EXPERIENCE)]
-    rule = lambda start, multiplier: {"rules": [{"Type": EXPONENTIAL_FORMULA,
-                                                  "ValueMin": price([(BILLS, start * scale)]),
+    rule = lambda start, multiplier, s: {"rules": [{"Type": EXPONENTIAL_FORMULA,
+                                                  "ValueMin": price([(BILLS, round(start * s))]),
                                                   "Multiplier": multiplier, "LevelOffset": 1.0, "ToLevel": MAX_LEVEL}],
                                        "MaxLevel": MAX_LEVEL}
     return {"BuildingId": building, "BuildingName": "Mowers Office %d" % building, "UpgradesGroups": groups,
-            "Price": rule(LEVEL_PRICE, LEVEL_PRICE_GROWTH), "Income": rule(LEVEL_INCOME, LEVEL_INCOME_GROWTH),
+            "Price": rule(LEVEL_PRICE, LEVEL_PRICE_GROWTH, price_scale),
+            "Income": rule(LEVEL_INCOME, LEVEL_INCOME_GROWTH, scale),
             "CharacterIds": [character]}
 
 

@@ -26,7 +26,11 @@ OFFICE_AREA = {1: 1, 2: 1, 3: 1, 4: 2, 5: 2, 6: 2}
 MULTIPLIERS = {("MoveSpeed", 1): 1.25, ("MoveSpeed", 2): 1.5, ("BrushSize", 1): 1.25, ("BrushSize", 2): 1.5,
                ("Income", 2): 2.0, ("Income", 3): 3.0}
 
-# (id name, price in Bills), in the order the game offers them.
+# (id name, price in Bills), in the order the game offers them, cheapest first. Through Buy Old
+# Town the prices pace the first minutes in Green Park. The upgrades of the Old Town offices
+# cost more with each office (x2, x3 and x4 of their first prices, in step with the offices' own
+# level prices in tools/citygen.py), so that each takes a while of the income it is bought from
+# and the late game lasts; the whole game's timeline is in docs/timeline.md.
 OFFERS = [
     ("MoveSpeedOffice1X1", 60),
     ("BrushSizeOffice1X1", 90),
@@ -45,30 +49,30 @@ OFFERS = [
     ("IncomeOffice1X3", 2000),
     ("MoveSpeedOffice2X2", 2400),
     ("BrushSizeOffice2X2", 2800),
-    ("MoveSpeedOffice4X1", 3200),
     ("IncomeOffice2X3", 3700),
-    ("BrushSizeOffice4X1", 4200),
     ("MoveSpeedOffice3X2", 4800),
-    ("IncomeOffice4X2", 5500),
     ("BrushSizeOffice3X2", 6300),
-    ("UnlockOffice5", 7200),
+    ("MoveSpeedOffice4X1", 6400),
     ("IncomeOffice3X3", 8200),
-    ("MoveSpeedOffice5X1", 9400),
-    ("BrushSizeOffice5X1", 10800),
-    ("MoveSpeedOffice4X2", 12400),
-    ("IncomeOffice5X2", 14200),
-    ("BrushSizeOffice4X2", 16300),
-    ("UnlockOffice6", 18700),
-    ("IncomeOffice4X3", 21500),
-    ("MoveSpeedOffice6X1", 24700),
-    ("BrushSizeOffice6X1", 28400),
-    ("MoveSpeedOffice5X2", 32600),
-    ("IncomeOffice6X2", 37500),
-    ("BrushSizeOffice5X2", 43000),
-    ("IncomeOffice5X3", 49500),
-    ("MoveSpeedOffice6X2", 57000),
-    ("BrushSizeOffice6X2", 65500),
-    ("IncomeOffice6X3", 75000),
+    ("BrushSizeOffice4X1", 8400),
+    ("IncomeOffice4X2", 11000),
+    ("UnlockOffice5", 14400),
+    ("MoveSpeedOffice4X2", 24800),
+    ("MoveSpeedOffice5X1", 28200),
+    ("BrushSizeOffice5X1", 32400),
+    ("BrushSizeOffice4X2", 32600),
+    ("IncomeOffice5X2", 42600),
+    ("IncomeOffice4X3", 43000),
+    ("UnlockOffice6", 56100),
+    ("MoveSpeedOffice5X2", 97800),
+    ("MoveSpeedOffice6X1", 98800),
+    ("BrushSizeOffice6X1", 113600),
+    ("BrushSizeOffice5X2", 129000),
+    ("IncomeOffice5X3", 148500),
+    ("IncomeOffice6X2", 150000),
+    ("MoveSpeedOffice6X2", 228000),
+    ("BrushSizeOffice6X2", 262000),
+    ("IncomeOffice6X3", 300000),
 ]
 
 TEXTS = {
@@ -147,6 +151,8 @@ def main():
     names = [name for name, _ in OFFERS]
     if sorted(names) != sorted(ids) or len(set(names)) != len(names):
         sys.exit("OFFERS must list every GlobalUpgradeId but None once")
+    if [amount for _, amount in OFFERS] != sorted(amount for _, amount in OFFERS):
+        sys.exit("OFFERS must list the upgrades cheapest first")
     folder = os.path.join(CONTENT, "configs", "globalupgrades")
     for stale in os.listdir(folder) if os.path.isdir(folder) else []:
         if stale.endswith(".json") and stale[:-5] not in ids:

@@ -185,6 +185,7 @@ std::optional<AutoPlayer::Gesture> AutoPlayer::Look() {
     if (auto hint = GestureHint()) return hint;
     if (auto box = WaitingDeliveryBox()) return box;
     if (auto box = WaitingBoosterBox()) return box;
+    if (auto popup = OpenPopupOutOfReach()) return popup;
     if (auto building = BuildingToOpen()) return building;
     if (button) return button->gesture;
     if (auto building = BuildingToClose()) return building;
@@ -210,12 +211,16 @@ std::optional<AutoPlayer::Gesture> AutoPlayer::Reach(int target, Vector3 world, 
     // Under a panel near the middle: it waits for the panel to go.
     if (OnScreen(*point, margin) && (*point - ScreenCentre()).Magnitude() < engine::Screen::height() * 0.1f)
         return std::nullopt;
-    std::optional<Gesture> drag = BringIntoView(*point, what);
+    return Pursue(target, *point, what);
+}
+
+std::optional<AutoPlayer::Gesture> AutoPlayer::Pursue(int target, Vector2 point, const std::string& what) {
+    std::optional<Gesture> drag = BringIntoView(point, what);
     if (!drag) {
         Note("cannot bring " + what + " into view: the interface covers the city");
         return std::nullopt;
     }
-    if (pursuit.target == target && (*point - pursuit.point).Magnitude() < 2.0f) {
+    if (pursuit.target == target && (point - pursuit.point).Magnitude() < 2.0f) {
         if (++pursuit.fruitless >= kFruitlessDrags) {
             Note(what + " stays out of view: dragging moves the view no further; left for later");
             givenUpUntil[target] = frame + kGiveUpFrames;
@@ -223,9 +228,21 @@ std::optional<AutoPlayer::Gesture> AutoPlayer::Reach(int target, Vector3 world, 
             return std::nullopt;
         }
     } else {
-        pursuit = {target, *point, 0};
+        pursuit = {target, point, 0};
     }
     return drag;
+}
+
+std::optional<AutoPlayer::Gesture> AutoPlayer::OpenPopupOutOfReach() {
+    if (HintShown<TutorialViewMask>()) return std::nullopt;
+    for (UpgradeableBuildingPopup* popup : FindAll<UpgradeableBuildingPopup>()) {
+        const HyperCasualButton* button = popup->IsShown() ? popup->UpgradeButton() : nullptr;
+        if (!button || !button->IsInteractive() || Pressable(*button)) continue;
+        if (givenUpUntil.count(button->InstanceId()) && frame < givenUpUntil[button->InstanceId()]) continue;
+        if (const std::optional<Vector2> point = ScreenPointOf(*button))
+            if (auto gesture = Pursue(button->InstanceId(), *point, "the open office's upgrade button")) return gesture;
+    }
+    return std::nullopt;
 }
 
 std::optional<AutoPlayer::Gesture> AutoPlayer::WaitingDeliveryBox() {

@@ -57,6 +57,12 @@ private:
     // A world target (`target` names it across looks): a tap where it shows clear of the UI, a
     // drag that brings it nearer, or nothing when it must wait or cannot be reached.
     std::optional<Gesture> Reach(int target, engine::Vector3 world, const std::string& what);
+    // A drag that brings a screen point nearer the middle, unless earlier drags stopped
+    // bringing it nearer.
+    std::optional<Gesture> Pursue(int target, engine::Vector2 point, const std::string& what);
+    // An office popup open with something to press that lies out of reach (off screen, under the
+    // HUD): the city is dragged until it comes clear.
+    std::optional<Gesture> OpenPopupOutOfReach();
     std::optional<Gesture> WaitingDeliveryBox();
     std::optional<Gesture> WaitingBoosterBox();
     std::optional<Gesture> BuildingToOpen();
