@@ -1,6 +1,8 @@
 #include "app/runner/AutoPlayer.h"
 
 #include <algorithm>
+#include <any>
+#include <map>
 #include <cstdio>
 
 #include "app/runner/ScreenLook.h"
@@ -37,6 +39,36 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
+// What one look has found of each kind: a look asks for the same kinds many times (the tutorial
+// mask before every target), and a walk through every scene is the dear part.
+class Sight {
+public:
+    explicit Sight(Sight*& current) : slot(current) { slot = this; }
+    ~Sight() { slot = nullptr; }
+    Sight(const Sight&) = delete;
+    Sight& operator=(const Sight&) = delete;
+
+    template <class T>
+    const std::vector<T*>& All() {
+        const int type = engine::detail::ComponentTypeSlot<T>();
+        auto found = seen.find(type);
+        if (found == seen.end()) found = seen.emplace(type, FindAll<T>()).first;
+        return std::any_cast<const std::vector<T*>&>(found->second);
+    }
+
+private:
+    Sight*& slot;
+    std::map<int, std::any> seen;
+};
+
+Sight* sight = nullptr;
+
+// Every live component of the kind, through the current look when there is one.
+template <class T>
+std::vector<T*> Seen() {
+    return sight ? sight->All<T>() : FindAll<T>();
+}
+
 std::string Describe(const std::string& what, Vector2 point) {
     char text[64];
     std::snprintf(text, sizeof text, " at (%.0f, %.0f)", point.x, point.y);
@@ -68,7 +100,7 @@ std::optional<AutoPlayer::Gesture> BringIntoView(Vector2 point, const std::strin
 // Whether a tutorial overlay of this kind is on screen.
 template <class Hint>
 bool HintShown() {
-    for (Hint* hint : FindAll<Hint>())
+    for (Hint* hint : Seen<Hint>())
         if (hint->IsShown()) return true;
     return false;
 }
@@ -87,7 +119,7 @@ std::optional<AutoPlayer::Gesture> GestureHint() {
 // A new player taps where the tutorial's hand points: the button it points at, or the spot in
 // the city, even through a panel over it (the city takes a tap wherever it lands).
 std::optional<AutoPlayer::Gesture> PointedAt() {
-    for (TutorialViewTap* hand : FindAll<TutorialViewTap>()) {
+    for (TutorialViewTap* hand : Seen<TutorialViewTap>()) {
         engine::Transform* target = hand->IsShown() ? hand->Target() : nullptr;
         if (!target) continue;
         if (dynamic_cast<engine::RectTransform*>(target)) {
@@ -151,7 +183,7 @@ struct RankedButton {
 
 std::optional<RankedButton> BestButton() {
     std::optional<RankedButton> best;
-    for (BaseButton* button : FindAll<BaseButton>()) {
+    for (BaseButton* button : Seen<BaseButton>()) {
         const auto purpose = Purpose(*button);
         if (!purpose || (best && purpose->first >= best->rank)) continue;
         if (const auto point = Pressable(*button))
@@ -164,7 +196,7 @@ std::optional<RankedButton> BestButton() {
 std::optional<AutoPlayer::Gesture> WorkerToWatch() {
     // Not while a tutorial is pointing somewhere: that is where a new player looks.
     if (HintShown<TutorialViewMask>()) return std::nullopt;
-    for (LawnMower* mower : FindAll<LawnMower>()) {
+    for (LawnMower* mower : Seen<LawnMower>()) {
         if (!mower->CurrentBlock()) continue;
         const std::optional<Vector2> point = ScreenPointOf(mower->transform().position());
         if (!point) continue;
@@ -178,6 +210,7 @@ std::optional<AutoPlayer::Gesture> WorkerToWatch() {
 }  // namespace
 
 std::optional<AutoPlayer::Gesture> AutoPlayer::Look() {
+    Sight look(sight);
     if (auto pointed = PointedAt()) return pointed;
     // Popups, windows and open offices before the city; the HUD's buttons after it.
     const std::optional<RankedButton> button = BestButton();
@@ -235,7 +268,7 @@ std::optional<AutoPlayer::Gesture> AutoPlayer::Pursue(int target, Vector2 point,
 
 std::optional<AutoPlayer::Gesture> AutoPlayer::OpenPopupOutOfReach() {
     if (HintShown<TutorialViewMask>()) return std::nullopt;
-    for (UpgradeableBuildingPopup* popup : FindAll<UpgradeableBuildingPopup>()) {
+    for (UpgradeableBuildingPopup* popup : Seen<UpgradeableBuildingPopup>()) {
         const HyperCasualButton* button = popup->IsShown() ? popup->UpgradeButton() : nullptr;
         if (!button || !button->IsInteractive() || Pressable(*button)) continue;
         if (givenUpUntil.count(button->InstanceId()) && frame < givenUpUntil[button->InstanceId()]) continue;
@@ -246,14 +279,14 @@ std::optional<AutoPlayer::Gesture> AutoPlayer::OpenPopupOutOfReach() {
 }
 
 std::optional<AutoPlayer::Gesture> AutoPlayer::WaitingDeliveryBox() {
-    for (CharacterBoxTransformer* box : FindAll<CharacterBoxTransformer>())
+    for (CharacterBoxTransformer* box : Seen<CharacterBoxTransformer>())
         if (!box->IsUnpacked())
             if (auto gesture = Reach(box->InstanceId(), box->transform().position(), "delivery box")) return gesture;
     return std::nullopt;
 }
 
 std::optional<AutoPlayer::Gesture> AutoPlayer::WaitingBoosterBox() {
-    for (SpeedUpBooster* booster : FindAll<SpeedUpBooster>())
+    for (SpeedUpBooster* booster : Seen<SpeedUpBooster>())
         if (!booster->IsUnpacked)
             if (auto gesture = Reach(booster->InstanceId(), booster->transform().position(), "booster box")) return gesture;
     return std::nullopt;
@@ -262,7 +295,7 @@ std::optional<AutoPlayer::Gesture> AutoPlayer::WaitingBoosterBox() {
 // A building showing its red mark can be upgraded: open it. One whose popup is open but can do
 // nothing more is closed by a second tap.
 std::optional<AutoPlayer::Gesture> AutoPlayer::BuildingToOpen() {
-    for (UpgradeableBuildingRedIndicatorUpdater* mark : FindAll<UpgradeableBuildingRedIndicatorUpdater>())
+    for (UpgradeableBuildingRedIndicatorUpdater* mark : Seen<UpgradeableBuildingRedIndicatorUpdater>())
         if (UpgradeableBuilding* building = mark->building; building && mark->redIndicatorFader &&
                                                            mark->redIndicatorFader->IsShown())
             if (auto gesture = Reach(building->InstanceId(), building->transform().position(), "building")) return gesture;
@@ -270,7 +303,7 @@ std::optional<AutoPlayer::Gesture> AutoPlayer::BuildingToOpen() {
 }
 
 std::optional<AutoPlayer::Gesture> AutoPlayer::BuildingToClose() {
-    for (UpgradeableBuildingPopup* popup : FindAll<UpgradeableBuildingPopup>()) {
+    for (UpgradeableBuildingPopup* popup : Seen<UpgradeableBuildingPopup>()) {
         if (!popup->IsShown()) continue;
         const HyperCasualButton* button = popup->UpgradeButton();
         if (button && button->IsInteractive()) continue;

@@ -20,12 +20,12 @@ const Texture* AsyncGPUReadback::CaptureTexture(const Texture* texture, State& s
     return texture;
 }
 
-AsyncGPUReadbackRequest AsyncGPUReadback::Enqueue(std::string what, std::function<bool(State&)> capture,
+AsyncGPUReadbackRequest AsyncGPUReadback::Enqueue(const char* what, std::function<bool(State&)> capture,
                                                   Callback callback) {
     auto state = std::make_shared<State>();
     GpuQueue& queue = GpuQueue::Current();
     // The queue outlives the work it holds, so the work may refer to it.
-    queue.Enqueue(std::move(what), [state, capture = std::move(capture), callback = std::move(callback), &queue]() mutable {
+    queue.Enqueue(what, [state, capture = std::move(capture), callback = std::move(callback), &queue]() mutable {
         if (!capture(*state)) {
             state->hasError = true;
             state->bytes.clear();

@@ -102,7 +102,7 @@ public:
 private:
     using State = AsyncGPUReadbackRequest::State;
     // `capture` fills the state at snapshot time; false marks the request failed.
-    static AsyncGPUReadbackRequest Enqueue(std::string what, std::function<bool(State&)> capture, Callback callback);
+    static AsyncGPUReadbackRequest Enqueue(const char* what, std::function<bool(State&)> capture, Callback callback);
     static const Texture* CaptureTexture(const Texture* texture, State& state);
 };
 

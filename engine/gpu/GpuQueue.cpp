@@ -40,8 +40,12 @@ GpuQueue& GpuQueue::Current() {
     return unattached;
 }
 
+void GpuQueue::Enqueue(const char* what, std::function<void()> work) {
+    work_.push_back(Work{what, {}, std::move(work)});
+}
+
 void GpuQueue::Enqueue(std::string what, std::function<void()> work) {
-    work_.push_back(Work{std::move(what), std::move(work)});
+    work_.push_back(Work{nullptr, std::move(what), std::move(work)});
 }
 
 void GpuQueue::Execute() {
@@ -51,7 +55,7 @@ void GpuQueue::Execute() {
     while (!work_.empty()) {
         Work next = std::move(work_.front());
         work_.pop_front();
-        InvokeLogged(next.what, "", next.fn);
+        InvokeLogged(next.literal ? std::string_view(next.literal) : std::string_view(next.what), "", next.fn);
     }
     executing_ = false;
 }

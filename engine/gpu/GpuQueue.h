@@ -27,7 +27,8 @@ public:
 
     static GpuQueue& Current();
 
-    // `what` names the work in the log when it throws.
+    // `what` names the work in the log when it throws; the common case is a literal, kept as it is.
+    void Enqueue(const char* what, std::function<void()> work);
     void Enqueue(std::string what, std::function<void()> work);
     // Runs the queued work in order until none is left; each piece that throws is logged.
     void Execute();
@@ -46,6 +47,7 @@ public:
 
 private:
     struct Work {
+        const char* literal = nullptr;
         std::string what;
         std::function<void()> fn;
     };

@@ -24,13 +24,6 @@ Vector3 InverseScale(Vector3 scale, Vector3 p) {
 Vector3 Unapply(const Transform& t, Vector3 p) {
     return InverseScale(t.localScale(), Quaternion::Inverse(t.localRotation()) * (p - t.localPosition()));
 }
-// This transform and its ancestors, root first.
-std::vector<const Transform*> ChainFromRoot(const Transform* t) {
-    std::vector<const Transform*> chain;
-    for (; t; t = t->parent()) chain.push_back(t);
-    std::reverse(chain.begin(), chain.end());
-    return chain;
-}
 }  // namespace
 
 Transform* Transform::parent() const {
@@ -78,10 +71,10 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
     return p;
 }
 
+// Root first, as the chain applies them the other way round; recursion spares a list per call.
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    Vector3 p = world;
-    for (const Transform* t : ChainFromRoot(this)) p = Unapply(*t, p);
-    return p;
+    const Transform* p = parent();
+    return Unapply(*this, p ? p->InverseTransformPoint(world) : world);
 }
 
 Vector3 Transform::TransformVector(Vector3 local) const {
@@ -91,10 +84,9 @@ Vector3 Transform::TransformVector(Vector3 local) const {
 }
 
 Vector3 Transform::InverseTransformVector(Vector3 world) const {
-    Vector3 v = world;
-    for (const Transform* t : ChainFromRoot(this))
-        v = InverseScale(t->localScale(), Quaternion::Inverse(t->localRotation()) * v);
-    return v;
+    const Transform* p = parent();
+    const Vector3 v = p ? p->InverseTransformVector(world) : world;
+    return InverseScale(localScale(), Quaternion::Inverse(localRotation()) * v);
 }
 
 Vector3 Transform::InverseTransformDirection(Vector3 world) const { return Quaternion::Inverse(rotation()) * world; }

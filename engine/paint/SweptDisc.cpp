@@ -34,12 +34,28 @@ void AddDisc(Interval& row, Point c, double r, double z) {
     row.Add(c.x - h, c.x + h);
 }
 
-void AddBand(Interval& row, Point a, Point b, double r, double z) {
-    double dx = b.x - a.x, dz = b.z - a.z;
-    double length = std::hypot(dx, dz);
-    if (length == 0.0) return;
-    double nx = -dz / length * r, nz = dx / length * r;
-    const Point corners[4] = {{a.x + nx, a.z + nz}, {b.x + nx, b.z + nz}, {b.x - nx, b.z - nz}, {a.x - nx, a.z - nz}};
+// The rectangle swept between the two discs, as its four corners in order; none for a stamp that
+// does not move.
+struct Band {
+    bool present = false;
+    Point corners[4];
+
+    Band(Point a, Point b, double r) {
+        double dx = b.x - a.x, dz = b.z - a.z;
+        double length = std::hypot(dx, dz);
+        if (length == 0.0) return;
+        double nx = -dz / length * r, nz = dx / length * r;
+        corners[0] = {a.x + nx, a.z + nz};
+        corners[1] = {b.x + nx, b.z + nz};
+        corners[2] = {b.x - nx, b.z - nz};
+        corners[3] = {a.x - nx, a.z - nz};
+        present = true;
+    }
+};
+
+void AddBand(Interval& row, const Band& band, double z) {
+    if (!band.present) return;
+    const Point* corners = band.corners;
     for (int k = 0; k < 4; ++k) {
         Point u = corners[k], v = corners[(k + 1) % 4];
         if (!((u.z <= z && z <= v.z) || (v.z <= z && z <= u.z))) continue;
@@ -98,12 +114,13 @@ void StampSweptDisc(Texture& texture, const TextureFootprint& footprint, Vector2
 
     int firstRow = 0, lastRow = 0;
     if (!CentreRange(std::min(a.z, b.z) - r / k, std::max(a.z, b.z) + r / k, height, firstRow, lastRow)) return;
+    const Band band(as, bs, r);
     for (int j = firstRow; j <= lastRow; ++j) {
         double z = (j + 0.5) * k;
         Interval row;
         AddDisc(row, as, r, z);
         AddDisc(row, bs, r, z);
-        AddBand(row, as, bs, r, z);
+        AddBand(row, band, z);
         if (row.Empty()) continue;
         int first = 0, last = 0;
         if (CentreRange(row.lo, row.hi, width, first, last)) texture.FillSpan(j, first, last + 1, color);
