@@ -1,7 +1,11 @@
 #pragma once
-// PNG writing and image reading, on stb_image / stb_image_write. Everything is RGBA8. Image files
-// store their top row first; textures keep pixel y = 0 at the bottom (the uv convention), so
-// texture code asks for RowOrder::BottomFirst and the rows are flipped on the way in and out.
+// PNG writing on zlib and image reading on stb_image. Everything is RGBA8. Image files store
+// their top row first; textures keep pixel y = 0 at the bottom (the uv convention), so texture
+// code asks for RowOrder::BottomFirst and the rows are flipped on the way in and out.
+//
+// The writer favours speed (screenshots, saved grass): each row takes the cheapest of the None,
+// Sub and Up filters and the stream is deflated at zlib's fastest level. The same pixels always
+// give the same bytes.
 #include <cstdint>
 #include <span>
 #include <string>
