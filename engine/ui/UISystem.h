@@ -34,7 +34,10 @@ public:
     const std::vector<GraphicRaycaster*>& raycasters() const { return raycasters_; }
     const std::vector<EventSystem*>& eventSystems() const { return eventSystems_; }
     // Enabled root canvases, back to front: world and camera canvases (by camera depth, then
-    // sorting order), then overlay canvases (by sorting order); ties keep the enabling order.
+    // sorting order, then farther first: a world canvas by its distance from its camera, a
+    // camera canvas by its plane distance), then overlay canvases (by sorting order); ties keep
+    // the enabling order. So a world canvas with a higher sorting order (an open popup) draws
+    // over every world canvas below it, however near or recent those are.
     std::vector<Canvas*> RootCanvasesInRenderOrder() const;
 
     void MarkLayoutRoot(RectTransform& root);

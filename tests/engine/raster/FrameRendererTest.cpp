@@ -162,5 +162,37 @@ TEST_F(FrameRendererTest, WorldSpaceCanvasesStandInTheWorldBehindNearerThings) {
     EXPECT_LT(post.g, 20);
 }
 
+// A world canvas of one colour, size x size, at a point.
+Canvas* Board(Scene& scene, const std::string& name, Vector3 position, float size, Color color, int sortingOrder) {
+    SceneObject* object = scene.CreateRoot(name);
+    RectTransform& rect = RectTransform::Ensure(*object);
+    auto* canvas = object->AddComponent<Canvas>();
+    canvas->renderMode = RenderMode::WorldSpace;
+    canvas->sortingOrder = sortingOrder;
+    rect.SetSizeDelta({size, size});
+    rect.SetPosition(position);
+    SceneObject* face = object->CreateChild("Face");
+    RectTransform& faceRect = RectTransform::Ensure(*face);
+    faceRect.SetAnchorMin({0, 0});
+    faceRect.SetAnchorMax({1, 1});
+    faceRect.SetSizeDelta({0, 0});
+    face->AddComponent<Image>()->SetColor(color);
+    return canvas;
+}
+
+TEST_F(FrameRendererTest, WorldCanvasesDrawBySortingOrderThenFartherFirst) {
+    Camera* camera = MakeCamera({0, 0, -10});
+    // An open popup sorts above the marks: a mark made after it, and nearer, stays under it.
+    Board(*scene, "Popup", {0, 0, 0}, 4, Color::Blue(), 1);
+    Board(*scene, "Mark", {0, 0, -1}, 2, Color::Red(), 0);
+    // Among equals the nearer board is in front, whichever came first.
+    Board(*scene, "Near", {0, 3, -1}, 2, Color::Green(), 0);
+    Board(*scene, "Far", {0, 3, 0}, 4, Color(1, 1, 0, 1), 0);
+    Shoot();
+    EXPECT_TRUE(Same(PixelAt(*camera, {0, 0, 0}), Color32(0, 0, 255, 255)));
+    EXPECT_TRUE(Same(PixelAt(*camera, {0, 3, -1}), Color32(0, 255, 0, 255)));
+    EXPECT_TRUE(Same(PixelAt(*camera, {1.8f, 4.8f, 0}), Color32(255, 255, 0, 255)));
+}
+
 }  // namespace
 }  // namespace engine::rastertest
