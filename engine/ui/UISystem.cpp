@@ -116,6 +116,7 @@ void UISystem::RunPass() {
         if (canvas && canvas->rootCanvas() && canvas->rootCanvas()->isActiveAndEnabled()) continue;  // done above
         LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
     }
+    OnWillRenderCanvases.Invoke();
 }
 
 }  // namespace engine
