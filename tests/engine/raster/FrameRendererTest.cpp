@@ -132,6 +132,30 @@ TEST_F(FrameRendererTest, SpritesLinesAndParticlesShowInTheWorld) {
     EXPECT_TRUE(Same(PixelAt(*camera, {0, 1, 0}), Opaque(kSky)));
 }
 
+TEST_F(FrameRendererTest, ParticlesInAScreenCanvasDrawWithItInHierarchyOrder) {
+    MakeCamera();
+    Canvas* canvas = MakeOverlayCanvas();
+    RectTransform& root = *canvas->rectTransform();
+    MakeRect(root, "Panel", Rect(0, 0, kWidth, kHeight))->sceneObject().AddComponent<Image>()->SetColor(Color::Blue());
+    SceneObject* sparks = root.sceneObject().CreateChild("Sparks");
+    sparks->transform().SetPosition({135, 240, 0});
+    auto* system = sparks->AddComponent<ParticleSystem>();
+    system->playOnAwake = false;
+    system->startSpeed = MinMaxCurve(0.0f);
+    system->startSize = MinMaxCurve(40.0f);
+    system->startColor = MinMaxGradient(Color(1, 1, 0));
+    system->shapeRadius = 0.0f;
+    sparks->AddComponent<ParticleSystemRenderer>();
+    system->Emit(1);
+    // Drawn after the sparks, so over them.
+    MakeRect(root, "Cover", Rect(140, 0, 130, kHeight))->sceneObject().AddComponent<Image>()->SetColor(Color::Red());
+
+    Shoot();
+    EXPECT_TRUE(Same(frame.AtScreen(125, 240), Color32(255, 255, 0, 255)));
+    EXPECT_TRUE(Same(frame.AtScreen(118, 222), Color32(0, 0, 255, 255))) << "a disc leaves its square's corner";
+    EXPECT_TRUE(Same(frame.AtScreen(150, 240), Color32(255, 0, 0, 255)));
+}
+
 TEST_F(FrameRendererTest, SeeThroughThingsBlendBackToFrontOverTheOpaqueWorld) {
     Camera* camera = MakeCamera({0, 0, -10});
     MakeMesh("Wall", UnitBox(), MakeMaterial(Color::Blue(), "Unlit"), {0, 0, 2});
