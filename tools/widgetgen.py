@@ -3,6 +3,8 @@
 templates that the price row and the star bar spawn:
 
   templates/ui/AdaptivePriceViewItem      an icon and an amount that refit to the text
+  templates/ui/AdaptivePriceViewTextItem  an amount alone, for price texts that carry their
+                                          currency's inline sprite (the priced buttons)
   templates/ui/CollectableProgressBarItem a dim star with the collected star over it
 
 The star is drawn gold, so the item's icon keeps a white tint and tier sprites show as drawn.
@@ -69,6 +71,33 @@ def price_item():
     }
 
 
+def price_text_item():
+    # No icon image: the text's own "<sprite=N>" shows the currency, once.
+    return {
+        "id": "templates/ui/AdaptivePriceViewTextItem",
+        "type": "Template",
+        "root": {
+            "name": "AdaptivePriceViewTextItem",
+            "transform": rect((60, 40)),
+            "components": [
+                {"type": "AdaptivePriceViewItem", "fields": {"text": ref("text")}},
+                {"type": "FitToChildrenSize", "fields": {"fitType": 0, "orientation": 1}},
+            ],
+            "children": [
+                {
+                    "name": "Text",
+                    "transform": rect((60, 40), anchor=(0, 0.5), pivot=(0, 0.5)),
+                    "components": [
+                        {"type": "Label", "id": "text", "fields": {
+                            "fontSize": 26, "alignment": 4, "enableWordWrapping": False, "raycastTarget": False}},
+                        {"type": "FitToTextSize", "fields": {"orientation": 1}},
+                    ],
+                },
+            ],
+        },
+    }
+
+
 def star_item():
     return {
         "id": "templates/ui/CollectableProgressBarItem",
@@ -106,6 +135,7 @@ def write(template):
 def main():
     draw_star()
     write(price_item())
+    write(price_text_item())
     write(star_item())
 
 
