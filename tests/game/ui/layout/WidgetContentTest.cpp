@@ -64,6 +64,20 @@ TEST_F(WidgetContentTest, APriceItemShowsTheCurrencyIconAndSpansItsRefittedAmoun
     EXPECT_NE(view->Items()[0]->icon->sprite(), view->Items()[1]->icon->sprite());
 }
 
+TEST_F(WidgetContentTest, APriceTextItemShowsTheCurrencyOnceInItsText) {
+    engine::RectTransform* panel = Panel("Price");
+    auto* view = panel->sceneObject().AddComponent<AdaptivePriceView>();
+    view->itemTemplate = Template("templates/ui/AdaptivePriceViewTextItem");
+    view->content = panel;
+    test::InjectInto(*view, configs);
+    view->FillNoIcon(Price{Currency(CurrencyId::Bills, 1500)});
+    ASSERT_EQ(view->Items().size(), 1u);
+    const AdaptivePriceViewItem& item = *view->Items()[0];
+    EXPECT_EQ(item.icon, nullptr);
+    EXPECT_TRUE(item.sceneObject().GetComponentsInChildren<engine::Image>().empty());
+    EXPECT_EQ(item.text->text(), "<sprite=0>1500");
+}
+
 TEST_F(WidgetContentTest, AStarItemShowsItsIconOnlyWhenCollected) {
     engine::RectTransform* panel = Panel("Stars");
     auto* bar = panel->sceneObject().AddComponent<CollectableProgressBar>();
