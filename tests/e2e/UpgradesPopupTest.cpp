@@ -1,0 +1,107 @@
+// The upgrades popup in the whole game: its rows scroll in a clipped list that a drag moves, and
+// the scripted player scrolls to an affordable upgrade it cannot see.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+#include "app/runner/AutoPlayer.h"
+#include "app/runner/ScreenLook.h"
+#include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/core/currencies/Currency.h"
+#include "game/core/currencies/ICurrencyManager.h"
+#include "game/core/services/ServicesLocator.h"
+#include "game/core/currencies/Price.h"
+#include "game/progression/globalupgrades/GlobalUpgradeConfig.h"
+#include "game/progression/globalupgrades/GlobalUpgradesPopup.h"
+#include "game/progression/globalupgrades/GlobalUpgradesPopupItem.h"
+#include "game/ui/HUD.h"
+#include "game/ui/IUIFactory.h"
+#include "game/ui/UI.h"
+#include "game/ui/buttons/HyperCasualButtonPrice.h"
+#include "tests/e2e/WholeGameFixture.h"
+
+namespace lawn::app {
+namespace {
+
+class UpgradesPopupTest : public WholeGameFixture {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(BootToPlay(5, Tutorials::Done));
+        UI* ui = host->Locator()->GetService<IUIFactory>()->UI();
+        popup = ui->GlobalUpgradesPopup;
+        // Broke: every row is locked until a test pays for one.
+        Bills().Set(0);
+        host->RunFrames(2);
+        std::optional<engine::Vector2> button;
+        ASSERT_GT(RunUntil([&] { return (button = Pressable(*ui->HUD->PlayerUpgradesButton)).has_value(); }, 120), 0);
+        Tap(*button);
+        ASSERT_GT(RunUntil([&] { return popup->IsOpen() && !popup->Items().empty(); }, 60), 0);
+        host->RunFrames(30);
+        scroll = popup->sceneObject().GetComponentInChildren<engine::ScrollRect>();
+        ASSERT_NE(scroll, nullptr);
+        view = *ScreenRectOf(*scroll->viewRect());
+    }
+
+    Currency& Bills() { return host->Locator()->GetService<ICurrencyManager>()->GetCurrency(CurrencyId::Bills); }
+    engine::Rect RowOnScreen(const GlobalUpgradesPopupItem& row) {
+        return *ScreenRectOf(*engine::RectTransform::Of(row.sceneObject()));
+    }
+    bool Visible(const GlobalUpgradesPopupItem& row) {
+        const engine::Rect shown = RowOnScreen(row);
+        return shown.YMin() >= view.YMin() - 0.5f && shown.YMax() <= view.YMax() + 0.5f;
+    }
+
+    GlobalUpgradesPopup* popup = nullptr;
+    engine::ScrollRect* scroll = nullptr;
+    engine::Rect view;
+};
+
+TEST_F(UpgradesPopupTest, MoreRowsThanFitScrollInAClippedListThatADragMoves) {
+    const auto& rows = popup->Items();
+    ASSERT_GT(rows.size(), 5u);
+    GlobalUpgradesPopupItem& last = *rows.back();
+    EXPECT_TRUE(Visible(*rows.front()));
+    ASSERT_FALSE(Visible(last));
+    // Below the list's bottom edge the last row takes no tap: the list's mask clips hits too.
+    const engine::Rect hidden = RowOnScreen(last);
+    if (hidden.YMax() < view.YMin()) {
+        for (const auto& hit : engine::EventSystem::current()->RaycastAll(hidden.Center()))
+            EXPECT_FALSE(hit.gameObject.Get() && hit.gameObject->GetComponentInParent<GlobalUpgradesPopupItem>() == &last);
+    }
+
+    // Drags up the list, as far as it goes.
+    for (int i = 0; i < 4; ++i) {
+        const engine::Vector2 from = view.Center() - engine::Vector2(0.0f, view.height * 0.35f);
+        host->RunFrames(touches->Drag(0, 0, from, from + engine::Vector2(0.0f, view.height * 0.7f), 10) + 1);
+    }
+    host->RunFrames(90);
+    EXPECT_TRUE(Visible(last));
+    EXPECT_FALSE(Visible(*rows.front()));
+}
+
+TEST_F(UpgradesPopupTest, TheScriptedPlayerScrollsToAnAffordableRowItCannotSee) {
+    // Scrolled to the end, then only the first (cheapest) row can be paid.
+    for (int i = 0; i < 4; ++i) {
+        const engine::Vector2 from = view.Center() - engine::Vector2(0.0f, view.height * 0.35f);
+        host->RunFrames(touches->Drag(0, 0, from, from + engine::Vector2(0.0f, view.height * 0.7f), 10) + 1);
+    }
+    host->RunFrames(90);
+    GlobalUpgradesPopupItem& first = *popup->Items().front();
+    ASSERT_FALSE(Visible(first));
+    Bills().Set(first.Config()->Price.Currencies().front()->Amount());
+    host->RunFrames(2);
+    ASSERT_TRUE(first.PriceButton()->IsInteractive());
+
+    auto player = std::make_shared<AutoPlayer>();
+    engine::Input::SetDevice(player);
+    ASSERT_GT(RunUntil([&] { return Pressable(*first.PriceButton()).has_value(); }, 20 * GameHost::FramesPerSecond), 0);
+    ASSERT_FALSE(player->Actions().empty());
+    EXPECT_NE(player->Actions().front().find("scroll the upgrades list"), std::string::npos) << player->Actions().front();
+}
+
+}  // namespace
+}  // namespace lawn::app
