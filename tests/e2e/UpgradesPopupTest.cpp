@@ -2,6 +2,7 @@
 // the scripted player scrolls to an affordable upgrade it cannot see.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -9,8 +10,10 @@
 #include "app/runner/ScreenLook.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UIRenderList.h"
 #include "game/core/currencies/Currency.h"
 #include "game/core/currencies/ICurrencyManager.h"
 #include "game/core/services/ServicesLocator.h"
@@ -66,12 +69,24 @@ TEST_F(UpgradesPopupTest, MoreRowsThanFitScrollInAClippedListThatADragMoves) {
     GlobalUpgradesPopupItem& last = *rows.back();
     EXPECT_TRUE(Visible(*rows.front()));
     ASSERT_FALSE(Visible(last));
-    // Below the list's bottom edge the last row takes no tap: the list's mask clips hits too.
-    const engine::Rect hidden = RowOnScreen(last);
-    if (hidden.YMax() < view.YMin()) {
-        for (const auto& hit : engine::EventSystem::current()->RaycastAll(hidden.Center()))
-            EXPECT_FALSE(hit.gameObject.Get() && hit.gameObject->GetComponentInParent<GlobalUpgradesPopupItem>() == &last);
+    // Just below the list's bottom edge a row goes on, still on the screen: there it takes no
+    // tap, and every row draws clipped to the list.
+    const engine::Vector2 below(view.Center().x, view.YMin() - 30.0f);
+    const GlobalUpgradesPopupItem* cut = nullptr;
+    for (const GlobalUpgradesPopupItem* row : rows)
+        if (RowOnScreen(*row).Contains(below)) cut = row;
+    ASSERT_NE(cut, nullptr);
+    for (const auto& hit : engine::EventSystem::current()->RaycastAll(below))
+        EXPECT_NE(hit.gameObject->GetComponentInParent<GlobalUpgradesPopupItem>(), cut);
+    int drawn = 0;
+    for (const engine::UIDrawItem& item : engine::CollectUIDrawItems()) {
+        if (!item.graphic || !item.graphic->sceneObject().GetComponentInParent<GlobalUpgradesPopupItem>()) continue;
+        ++drawn;
+        EXPECT_TRUE(item.clipped && std::abs(item.clipRect.YMin() - view.YMin()) < 1.0f &&
+                    std::abs(item.clipRect.YMax() - view.YMax()) < 1.0f)
+            << item.graphic->sceneObject().name;
     }
+    EXPECT_GT(drawn, 0);
 
     // Drags up the list, as far as it goes.
     for (int i = 0; i < 4; ++i) {
