@@ -313,8 +313,11 @@ def ui(name, anchors=((0, 0), (1, 1)), size=(0, 0), position=(0, 0), components=
     return obj
 
 
-def label(name, anchors, font_size, color, text="", alignment=4, object_id=None):
+def label(name, anchors, font_size, color, text="", alignment=4, object_id=None, fit=None):
+    """A one-line label; `fit` is the smallest size it may shrink to so its text fits the box."""
     fields = {"text": text, "fontSize": font_size, "alignment": alignment, "color": color, "enableWordWrapping": False}
+    if fit is not None:
+        fields.update({"enableAutoSizing": True, "fontSizeMin": fit, "overflowMode": 1})
     return ui(name, anchors, components=[{"type": "Label", "id": object_id, "fields": fields} if object_id else
                                          {"type": "Label", "fields": fields}])
 
@@ -356,7 +359,7 @@ def office_view(prefix):
                                  "fields": {"icon": {"$ref": prefix + "PriceIcon"}, "text": {"$ref": prefix + "PriceText"}}}],
                     children=[ui("Icon", ((0, 0.05), (0.25, 0.95)), components=[image([1, 1, 1, 1], prefix + "PriceIcon",
                                                                                        preserveAspect=True)]),
-                              label("Text", ((0.28, 0), (1, 1)), 2.0, POPUP_TEXT, alignment=3, object_id=prefix + "PriceText")],
+                              label("Text", ((0.28, 0), (1, 1)), 2.0, POPUP_TEXT, alignment=3, object_id=prefix + "PriceText", fit=1.3)],
                     id=prefix + "PriceItemTemplate")
     templates = ui("Templates", children=[star, price_item], active=False)
     button = ui("UpgradeButton", ((0.2, 0.04), (0.8, 0.25)),
@@ -365,7 +368,7 @@ def office_view(prefix):
                              "fields": {"baseRect": {"$ref": prefix + "UpgradeButtonObject"},
                                         "images": [{"$ref": prefix + "ButtonImage"}],
                                         "Text": {"$ref": prefix + "ButtonText"}}}],
-                children=[label("Label", ((0, 0), (1, 1)), 2.2, [1, 1, 1, 1], object_id=prefix + "ButtonText")],
+                children=[label("Label", ((0, 0), (1, 1)), 2.2, [1, 1, 1, 1], object_id=prefix + "ButtonText", fit=1.4)],
                 id=prefix + "UpgradeButtonObject")
     bar = ui("LevelsBar", ((0.05, 0.46), (0.8, 0.58)),
              components=[image([0.22, 0.22, 0.26, 1.0]),
@@ -374,7 +377,7 @@ def office_view(prefix):
                                      "type": 1, "highlightColor": [0.75, 1.0, 0.55, 1.0]}}],
              children=[ui("Fill", components=[image([0.45, 0.85, 0.3, 1.0], prefix + "LevelsFill", type=3, fillMethod=0,
                                                     fillOrigin=0, fillAmount=0.0)]),
-                       label("Text", ((0, 0), (1, 1)), 1.7, [1, 1, 1, 1], object_id=prefix + "LevelsText")])
+                       label("Text", ((0, 0), (1, 1)), 1.7, [1, 1, 1, 1], object_id=prefix + "LevelsText", fit=1.1)])
     stars = ui("Stars", ((0.6, 0.64), (0.96, 0.8)),
                components=[{"type": "HorizontalLayoutGroup", "fields": {"spacing": 0.3, "childAlignment": 5,
                                                                         "childForceExpandWidth": False,
@@ -407,10 +410,10 @@ def office_view(prefix):
                            {"type": "CanvasGroup", "id": prefix + "PopupGroup"}, image([0.98, 0.97, 0.92, 0.95]),
                            {"type": "UpgradeableBuildingPopup", "id": prefix + "Popup", "fields": popup_fields},
                            {"type": "KeepOnScreen", "fields": {"margins": POPUP_SCREEN_MARGINS}}],
-               children=[label("Title", ((0.04, 0.82), (0.96, 0.98)), 2.4, POPUP_TEXT, object_id=prefix + "Title"),
+               children=[label("Title", ((0.04, 0.82), (0.96, 0.98)), 2.4, POPUP_TEXT, object_id=prefix + "Title", fit=1.6),
                          ui("TierIcon", ((0.04, 0.62), (0.16, 0.8)), components=[image([1, 1, 1, 1], prefix + "Tier",
                                                                                        preserveAspect=True)]),
-                         label("Level", ((0.19, 0.64), (0.58, 0.8)), 2.0, POPUP_TEXT, alignment=3, object_id=prefix + "Level"),
+                         label("Level", ((0.19, 0.64), (0.58, 0.8)), 2.0, POPUP_TEXT, alignment=3, object_id=prefix + "Level", fit=1.4),
                          stars, bar,
                          ui("RewardIcon", ((0.83, 0.44), (0.96, 0.6)), components=[image([1, 1, 1, 1], prefix + "Reward",
                                                                                          preserveAspect=True)]),

@@ -157,7 +157,7 @@ def progress_bar(tree, name, transform, fill_color, text=None, extra_components=
     fields = {"fill": ref(fill_id), "fillDuration": 0.4}
     if text is not None:
         text_id = tree.id("barText")
-        children.append(text_node("Text", text, 20, stretch(), WHITE, component_id=text_id))
+        children.append(text_node("Text", text, 20, stretch(), WHITE, component_id=text_id, fit=12))
         fields["text"] = ref(text_id)
     return bar_id, node(name, transform, [image(PANEL_DARK), comp("ProgressBar", fields, bar_id)] + list(extra_components),
                         children + list(extra_children))
