@@ -9,6 +9,8 @@
 #include "app/runner/AutoPlayer.h"
 #include "app/runner/ScreenLook.h"
 #include "engine/input/Input.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -16,7 +18,10 @@
 #include "engine/ui/UIRenderList.h"
 #include "game/core/currencies/Currency.h"
 #include "game/core/currencies/ICurrencyManager.h"
+#include "game/core/configs/IConfigsProvider.h"
+#include "game/core/save/PlayerProgress.h"
 #include "game/core/services/ServicesLocator.h"
+#include "game/progression/globalupgrades/GlobalUpgradesConfig.h"
 #include "game/core/currencies/Price.h"
 #include "game/progression/globalupgrades/GlobalUpgradeConfig.h"
 #include "game/progression/globalupgrades/GlobalUpgradesPopup.h"
@@ -116,6 +121,39 @@ TEST_F(UpgradesPopupTest, TheScriptedPlayerScrollsToAnAffordableRowItCannotSee) 
     ASSERT_GT(RunUntil([&] { return Pressable(*first.PriceButton()).has_value(); }, 20 * GameHost::FramesPerSecond), 0);
     ASSERT_FALSE(player->Actions().empty());
     EXPECT_NE(player->Actions().front().find("scroll the upgrades list"), std::string::npos) << player->Actions().front();
+}
+
+TEST_F(UpgradesPopupTest, ABuyBurstsOverTheListAndAnEmptyListShowsItsPlaceholder) {
+    GlobalUpgradesPopupItem& first = *popup->Items().front();
+    const GlobalUpgradeId bought = first.Config()->Id;
+    engine::ParticleSystem* burst = first.clickEffect.Get();
+    ASSERT_NE(burst, nullptr);
+    Bills().Set(first.Config()->Price.Currencies().front()->Amount());
+    host->RunFrames(2);
+    // Locked rows and affordable ones differ, and the locked colour is the template's own.
+    EXPECT_FALSE(popup->Items()[1]->bg->color().Equals(first.bg->color()));
+    EXPECT_FALSE(popup->Items()[1]->bg->color().Equals(engine::Color(0.6f, 0.6f, 0.6f, 1.0f)));
+    const auto point = Pressable(*first.PriceButton());
+    ASSERT_TRUE(point.has_value());
+    Tap(*point);
+    ASSERT_TRUE(Progress().GlobalUpgrades->GetUpgradeData(bought)->IsBought);
+    // The burst outlives its row, and draws over the popup with the list.
+    ASSERT_TRUE(burst->IsAlive());
+    EXPECT_GT(burst->particleCount(), 0);
+    int discs = 0;
+    for (const engine::UIDrawItem& item : engine::CollectUIDrawItems()) discs += item.roundDisc ? 1 : 0;
+    EXPECT_EQ(discs, 1);
+    EXPECT_FALSE(popup->currentEmptyPlaceholderItem->activeSelf());
+
+    // With everything bought, the popup opens on its placeholder.
+    popup->Hide();
+    host->RunFrames(30);
+    for (const GlobalUpgradeConfig* config : host->Locator()->GetService<IConfigsProvider>()->GetConfig<GlobalUpgradesConfig>()->Configs)
+        Progress().GlobalUpgrades->GetUpgradeData(config->Id)->IsBought = true;
+    popup->Show();
+    host->RunFrames(30);
+    EXPECT_TRUE(popup->Items().empty());
+    EXPECT_TRUE(popup->currentEmptyPlaceholderItem->activeInHierarchy());
 }
 
 }  // namespace
