@@ -37,63 +37,41 @@ def draw_star():
     canvas.save("Star")
 
 
-def price_item():
-    # The root spans the icon and the refitted label; its height stays the row's.
+def price_item(with_icon):
+    """An amount that refits to its text; the root spans it (and the icon), its height stays the
+    row's. Without the icon the text's own "<sprite=N>" shows the currency, once."""
+    text_at = 40 if with_icon else 0
+    children = []
+    if with_icon:
+        children.append({
+            "name": "Icon",
+            "transform": rect((36, 36), anchor=(0, 0.5), pivot=(0, 0.5)),
+            "components": [{"type": "Image", "id": "icon", "fields": {
+                "sprite": {"$asset": "sprites/currencies/Bills"}, "preserveAspect": True, "raycastTarget": False}}],
+        })
+    children.append({
+        "name": "Text",
+        "transform": rect((48 if with_icon else 60, 40), anchor=(0, 0.5), pivot=(0, 0.5), position=(text_at, 0)),
+        "components": [
+            {"type": "Label", "id": "text", "fields": {
+                "fontSize": 28 if with_icon else 26, "alignment": 3 if with_icon else 4, "enableWordWrapping": False,
+                "raycastTarget": False}},
+            {"type": "FitToTextSize", "fields": {"orientation": 1}},
+        ],
+    })
+    fields = {"icon": ref("icon"), "text": ref("text")} if with_icon else {"text": ref("text")}
+    name = "AdaptivePriceViewItem" if with_icon else "AdaptivePriceViewTextItem"
     return {
-        "id": "templates/ui/AdaptivePriceViewItem",
+        "id": "templates/ui/" + name,
         "type": "Template",
         "root": {
-            "name": "AdaptivePriceViewItem",
-            "transform": rect((84, 40)),
+            "name": name,
+            "transform": rect((84 if with_icon else 60, 40)),
             "components": [
-                {"type": "AdaptivePriceViewItem", "fields": {"icon": ref("icon"), "text": ref("text")}},
+                {"type": "AdaptivePriceViewItem", "fields": fields},
                 {"type": "FitToChildrenSize", "fields": {"fitType": 0, "orientation": 1}},
             ],
-            "children": [
-                {
-                    "name": "Icon",
-                    "transform": rect((36, 36), anchor=(0, 0.5), pivot=(0, 0.5)),
-                    "components": [{"type": "Image", "id": "icon", "fields": {
-                        "sprite": {"$asset": "sprites/currencies/Bills"}, "preserveAspect": True,
-                        "raycastTarget": False}}],
-                },
-                {
-                    "name": "Text",
-                    "transform": rect((48, 40), anchor=(0, 0.5), pivot=(0, 0.5), position=(40, 0)),
-                    "components": [
-                        {"type": "Label", "id": "text", "fields": {
-                            "fontSize": 28, "alignment": 3, "enableWordWrapping": False, "raycastTarget": False}},
-                        {"type": "FitToTextSize", "fields": {"orientation": 1}},
-                    ],
-                },
-            ],
-        },
-    }
-
-
-def price_text_item():
-    # No icon image: the text's own "<sprite=N>" shows the currency, once.
-    return {
-        "id": "templates/ui/AdaptivePriceViewTextItem",
-        "type": "Template",
-        "root": {
-            "name": "AdaptivePriceViewTextItem",
-            "transform": rect((60, 40)),
-            "components": [
-                {"type": "AdaptivePriceViewItem", "fields": {"text": ref("text")}},
-                {"type": "FitToChildrenSize", "fields": {"fitType": 0, "orientation": 1}},
-            ],
-            "children": [
-                {
-                    "name": "Text",
-                    "transform": rect((60, 40), anchor=(0, 0.5), pivot=(0, 0.5)),
-                    "components": [
-                        {"type": "Label", "id": "text", "fields": {
-                            "fontSize": 26, "alignment": 4, "enableWordWrapping": False, "raycastTarget": False}},
-                        {"type": "FitToTextSize", "fields": {"orientation": 1}},
-                    ],
-                },
-            ],
+            "children": children,
         },
     }
 
@@ -134,8 +112,8 @@ def write(template):
 
 def main():
     draw_star()
-    write(price_item())
-    write(price_text_item())
+    write(price_item(with_icon=True))
+    write(price_item(with_icon=False))
     write(star_item())
 
 

@@ -93,6 +93,20 @@ TEST_F(FrameRendererTest, WithoutACameraTheFrameIsBlackAndTheUIStillDraws) {
     EXPECT_TRUE(Same(shot.AtScreen(100, 100), Color32(0, 0, 0, 255)));
 }
 
+// A yellow particle that stays where it was emitted.
+ParticleSystem* OneSpark(SceneObject& object, Vector3 position, float size) {
+    object.transform().SetPosition(position);
+    auto* system = object.AddComponent<ParticleSystem>();
+    system->playOnAwake = false;
+    system->startSpeed = MinMaxCurve(0.0f);
+    system->startSize = MinMaxCurve(size);
+    system->startColor = MinMaxGradient(Color(1, 1, 0));
+    system->shapeRadius = 0.0f;
+    object.AddComponent<ParticleSystemRenderer>();
+    system->Emit(1);
+    return system;
+}
+
 TEST_F(FrameRendererTest, SpritesLinesAndParticlesShowInTheWorld) {
     Camera* camera = MakeCamera({0, 0, -10});
     Texture2D texture(4, 4);
@@ -109,16 +123,7 @@ TEST_F(FrameRendererTest, SpritesLinesAndParticlesShowInTheWorld) {
     red.SetKeys({{Color::Red(), 0.0f}, {Color::Red(), 1.0f}}, {});
     line->colorGradient = red;
 
-    SceneObject* sparks = scene->CreateRoot("Sparks");
-    sparks->transform().SetPosition({2, 1, 0});
-    auto* system = sparks->AddComponent<ParticleSystem>();
-    system->playOnAwake = false;
-    system->startSpeed = MinMaxCurve(0.0f);
-    system->startSize = MinMaxCurve(1.0f);
-    system->startColor = MinMaxGradient(Color(1, 1, 0));
-    system->shapeRadius = 0.0f;
-    sparks->AddComponent<ParticleSystemRenderer>();
-    system->Emit(1);
+    ParticleSystem* system = OneSpark(*scene->CreateRoot("Sparks"), {2, 1, 0}, 1.0f);
 
     Shoot();
     EXPECT_TRUE(Same(PixelAt(*camera, {-2, 1, 0}), Color32(10, 220, 10, 255)));
@@ -137,16 +142,7 @@ TEST_F(FrameRendererTest, ParticlesInAScreenCanvasDrawWithItInHierarchyOrder) {
     Canvas* canvas = MakeOverlayCanvas();
     RectTransform& root = *canvas->rectTransform();
     MakeRect(root, "Panel", Rect(0, 0, kWidth, kHeight))->sceneObject().AddComponent<Image>()->SetColor(Color::Blue());
-    SceneObject* sparks = root.sceneObject().CreateChild("Sparks");
-    sparks->transform().SetPosition({135, 240, 0});
-    auto* system = sparks->AddComponent<ParticleSystem>();
-    system->playOnAwake = false;
-    system->startSpeed = MinMaxCurve(0.0f);
-    system->startSize = MinMaxCurve(40.0f);
-    system->startColor = MinMaxGradient(Color(1, 1, 0));
-    system->shapeRadius = 0.0f;
-    sparks->AddComponent<ParticleSystemRenderer>();
-    system->Emit(1);
+    OneSpark(*root.sceneObject().CreateChild("Sparks"), {135, 240, 0}, 40.0f);
     // Drawn after the sparks, so over them.
     MakeRect(root, "Cover", Rect(140, 0, 130, kHeight))->sceneObject().AddComponent<Image>()->SetColor(Color::Red());
 
