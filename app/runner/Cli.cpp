@@ -194,7 +194,13 @@ int RunHeadless(const CommandLine& commandLine, const char* executable) {
             while (nextShot <= now) nextShot += *commandLine.screenshotEvery;
         }
     }
-    if (commandLine.pose) PlayPose(host, *commandLine.pose);
+    if (commandLine.pose) {
+        try {
+            PlayPose(host, *commandLine.pose);
+        } catch (const engine::InvalidOperationError& e) {
+            throw PictureError(e.what());  // the game ran; the picture it was asked for never came
+        }
+    }
     if (commandLine.screenshot) photographer->Shoot(host, *commandLine.screenshot);
     // Closing the app on a phone sends it to the background first, which saves.
     host.LoseFocus();
