@@ -93,6 +93,13 @@ TEST_F(UpgradesPopupTest, MoreRowsThanFitScrollInAClippedListThatADragMoves) {
     }
     EXPECT_GT(drawn, 0);
 
+    // A drag that starts on a row's price button moves the list too, and buys nothing.
+    const float before = RowOnScreen(*rows[1]).YMin();
+    const engine::Vector2 button = *ScreenPointOf(*rows[1]->PriceButton());
+    host->RunFrames(touches->Drag(0, 0, button, button + engine::Vector2(0.0f, view.height * 0.3f), 10) + 1);
+    EXPECT_GT(RowOnScreen(*rows[1]).YMin(), before + view.height * 0.2f);
+    EXPECT_EQ(popup->Items().size(), rows.size());
+
     // Drags up the list, as far as it goes.
     for (int i = 0; i < 4; ++i) {
         const engine::Vector2 from = view.Center() - engine::Vector2(0.0f, view.height * 0.35f);
