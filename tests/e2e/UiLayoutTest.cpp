@@ -191,7 +191,9 @@ protected:
     void Check(const std::string& templateId, const engine::SceneObject& root, bool includeInactive = false) {
         engine::UISystem::Current()->RunPass();
         LayoutCheck check{templateId + " at " + Name(GetParam()), includeInactive, {}};
-        check.Visit(root);
+        // A copy placed in the interface is checked against the interface's canvas.
+        const engine::Canvas* above = root.parent() ? root.parent()->GetComponentInParent<engine::Canvas>() : nullptr;
+        check.Visit(root, above ? above->rootCanvas()->rectTransform() : nullptr);
         std::move(check.problems.begin(), check.problems.end(), std::back_inserter(problems));
         checked.insert(templateId);
     }
