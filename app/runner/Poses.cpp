@@ -93,15 +93,34 @@ void UpgradesList(GameHost& host) {
     host.RunFrames(2 * kSecond);
 }
 
+// The bought offices, with where the screen shows them.
+std::vector<std::pair<CharactersFactory*, Vector2>> BoughtOffices() {
+    std::vector<std::pair<CharactersFactory*, Vector2>> offices;
+    for (CharactersFactory* office : FindAll<CharactersFactory>()) {
+        const std::optional<Vector2> point = ScreenPointOf(office->transform().position());
+        if (office->IsInitialized && !office->IsLocked && point) offices.emplace_back(office, *point);
+    }
+    return offices;
+}
+
 void BuildingPopup(GameHost& host) {
     WaitForPlay(host);
     auto touches = TakeTheScreen();
-    std::vector<std::pair<CharactersFactory*, Vector2>> offices;
-    for (CharactersFactory* office : FindAll<CharactersFactory>()) {
-        const auto* popup = office->sceneObject().GetComponentInChildren<UpgradeableBuildingPopup>(true);
-        const std::optional<Vector2> point = ScreenPointOf(office->transform().position());
-        if (popup && office->IsInitialized && !office->IsLocked && point && OnScreen(*point, 40.0f)) offices.emplace_back(office, *point);
+    // First the view is pulled over the offices, as a player drags it, a third of the screen at a
+    // time.
+    const float limit = std::min(engine::Screen::width(), engine::Screen::height()) / 3.0f;
+    for (int drag = 0; drag < 6; ++drag) {
+        const auto offices = BoughtOffices();
+        if (offices.empty()) break;
+        Vector2 middle;
+        for (const auto& office : offices) middle = middle + office.second / static_cast<float>(offices.size());
+        Vector2 pull = ScreenCentre() - middle;
+        if (pull.Magnitude() < engine::Screen::height() * 0.05f) break;
+        if (pull.Magnitude() > limit) pull = pull * (limit / pull.Magnitude());
+        Play(host, touches->Drag(0, 0, ScreenCentre(), ScreenCentre() + pull, 12));
+        host.RunFrames(kSecond);
     }
+    const auto offices = BoughtOffices();
     const float near = engine::Screen::width() * 0.3f;
     CharactersFactory* chosen = nullptr;
     Vector2 where;
@@ -111,7 +130,7 @@ void BuildingPopup(GameHost& host) {
             return other.first != office && (other.second - point).Magnitude() < near;
         });
         const float off = (point - ScreenCentre()).Magnitude();
-        if (neighbour && off < best) {
+        if (neighbour && OnScreen(point, 40.0f) && off < best) {
             best = off;
             chosen = office;
             where = point;
