@@ -223,7 +223,7 @@ def completion_sparks(effect_id, pos):
         "duration": 0.6, "loop": False, "playOnAwake": False, "useUnscaledTime": True,
         "startLifetime": {"mode": 3, "constantMin": 0.45, "constantMax": 0.8},
         "startSpeed": {"mode": 3, "constantMin": 160.0, "constantMax": 320.0},
-        "startSize": {"mode": 3, "constantMin": 0.1, "constantMax": 0.18},
+        "startSize": {"mode": 3, "constantMin": 0.14, "constantMax": 0.24},
         "startColor": {"mode": 2, "colorMin": [1.0, 0.82, 0.25, 1.0], "colorMax": [0.45, 0.9, 0.35, 1.0]},
         "gravityModifier": 30.0, "maxParticles": 60, "simulationSpace": 0,
         "rateOverTime": {"mode": 0, "constantMin": 0, "constantMax": 0},
