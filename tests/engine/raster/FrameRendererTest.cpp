@@ -162,5 +162,65 @@ TEST_F(FrameRendererTest, WorldSpaceCanvasesStandInTheWorldBehindNearerThings) {
     EXPECT_LT(post.g, 20);
 }
 
+// A rectangle on the x/z plane, cut along the other diagonal than GroundQuad's.
+std::unique_ptr<Mesh> Patch(Rect area) {
+    auto mesh = std::make_unique<Mesh>();
+    mesh->SetVertices({{area.XMin(), 0, area.YMin()}, {area.XMax(), 0, area.YMin()}, {area.XMax(), 0, area.YMax()},
+                       {area.XMin(), 0, area.YMax()}});
+    mesh->SetUVs({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    mesh->SetTriangles({1, 0, 3, 1, 3, 2});
+    return mesh;
+}
+
+// Coplanar surfaces from different meshes interpolate slightly different depths; they count as
+// equal, and the one drawn later shows, from every point of view. A real gap still decides.
+TEST_F(FrameRendererTest, OfCoplanarSurfacesTheOneDrawnLaterShowsFromEveryView) {
+    const Rect area(-2.3f, -1.7f, 5.2f, 4.8f);
+    const Rect inner(area.x + 0.1f, area.y + 0.1f, area.width - 0.2f, area.height - 0.2f);  // off its edges
+    const struct {
+        const char* name;
+        bool patchFirst;
+        float patchHeight;
+        bool patchShows;
+    } cases[] = {
+        {"patch drawn after the ground", false, 0.0f, true},
+        {"patch drawn before the ground", true, 0.0f, false},
+        {"patch a hundredth below the ground", false, -0.01f, false},
+    };
+    Camera* camera = MakeCamera();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<SceneObject*> made;
+        auto patch = [&] {
+            made.push_back(&MakeMesh("Patch", Patch(area), MakeMaterial(Color::Green(), "Unlit"), {0, c.patchHeight, 0})
+                                ->sceneObject());
+        };
+        if (c.patchFirst) patch();
+        made.push_back(&MakeMesh("Ground", GroundQuad(6), MakeMaterial(Color::Red(), "Unlit"), {})->sceneObject());
+        if (!c.patchFirst) patch();
+
+        int checked = 0, wrong = 0;
+        for (int view = 0; view < 8; ++view) {
+            const float f = static_cast<float>(view);
+            camera->transform().SetPosition({-6.0f + 1.5f * f, 20.0f + f, -16.0f + 0.5f * f});
+            camera->transform().LookAt({0.1f * f, 0, 0.5f});
+            Shoot();
+            for (int y = 0; y < kHeight; ++y)
+                for (int x = 0; x < kWidth; ++x) {
+                    const Ray ray = camera->ScreenPointToRay(Vector3(static_cast<float>(x) + 0.5f,
+                                                                     static_cast<float>(y) + 0.5f, 0));
+                    const Vector3 hit = ray.origin + ray.direction * (-ray.origin.y / ray.direction.y);
+                    if (!inner.Contains(Vector2(hit.x, hit.z))) continue;
+                    ++checked;
+                    const Color32 seen = frame.AtScreen(x, y);
+                    wrong += (seen.g > seen.r) != c.patchShows;
+                }
+        }
+        EXPECT_GT(checked, 10000);
+        EXPECT_EQ(wrong, 0);
+        for (SceneObject* object : made) DestroyImmediate(object);
+    }
+}
+
 }  // namespace
 }  // namespace engine::rastertest

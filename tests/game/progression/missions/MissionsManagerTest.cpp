@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -102,6 +104,53 @@ TEST_F(MissionsManagerTest, RestartingARunningMissionResetsItsStepsAndCountsLate
     Experience().Add(3);
     EXPECT_EQ(SavedSteps(MissionId::ReachLevel2), 8);
     EXPECT_EQ(BarText(), "8/100");
+}
+
+// The last mission's success is seen before the view fades out.
+TEST_F(MissionsManagerTest, TheLastCompletionPlaysItsAnimationBeforeTheEmptyChainHidesTheView) {
+    AddMission<GetExperienceMissionConfig>(MissionId::ReachLevel2, 10);
+    view.view->ShowNow();
+    manager->Initialize();
+    manager->StartNextMission();
+    Experience().Add(10);
+    Frames(1);
+    EXPECT_TRUE(view.view->IsAnimating());
+    EXPECT_TRUE(view.view->IsShown());
+    Frames(70);  // past the half second of the success cover
+    EXPECT_FALSE(view.view->IsShown());
+}
+
+TEST_F(MissionsManagerTest, StepsOfAnotherMissionDoNotReachTheView) {
+    AddMission<GetExperienceMissionConfig>(MissionId::ReachLevel2, 10);
+    manager->Initialize();
+    manager->StartNextMission();
+    Experience().Add(4);
+    progress.record.Missions->SetMissionCompletedSteps(MissionId::ReachLevel3, 7);
+    progress.record.Missions->IncrementMissionCompletedSteps(MissionId::ReachLevel4, 2);
+    EXPECT_EQ(BarText(), "4/10");
+}
+
+// Saved steps are 32-bit: an increase that would pass the limit counts as the limit, so a
+// mission asking for it still completes.
+TEST_F(MissionsManagerTest, AStepIncreasePastTheThirtyTwoBitLimitSaturatesAndCompletes) {
+    constexpr int kLimit = std::numeric_limits<std::int32_t>::max();
+    struct Case {
+        MissionId id;
+        std::uint64_t start;
+        std::uint64_t increase;
+    };
+    manager->Initialize();
+    for (Case c : {Case{MissionId::ReachLevel2, kLimit - 5u, 100u}, Case{MissionId::ReachLevel3, 0u, (1ull << 32) + 5u}}) {
+        SCOPED_TRACE(engine::ToString(c.id));
+        Experience().Set(c.start);
+        AddMission<GetExperienceMissionConfig>(c.id, kLimit);
+        manager->StartNextMission();
+        ASSERT_EQ(CurrentId(), c.id);
+        Experience().Add(c.increase);
+        EXPECT_EQ(SavedSteps(c.id), kLimit);
+        Frames(1);
+        EXPECT_TRUE(manager->IsMissionCompleted(c.id));
+    }
 }
 
 TEST_F(MissionsManagerTest, CompletionQueriesFollowTheSavedStepsAndTheConfigList) {
