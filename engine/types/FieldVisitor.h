@@ -90,6 +90,7 @@ template <class T>
 concept VisitableStruct = std::is_class_v<T> && !std::is_base_of_v<Object, T> &&
                           requires(T& value, FieldVisitor& visitor) { value.VisitFields(visitor); };
 
+namespace detail {
 template <class T>
 struct IsVector : std::false_type {};
 template <class T>
@@ -106,10 +107,11 @@ template <>
 struct IsRequirable<AssetReference> : std::true_type {};
 template <class T>
 struct IsRequirable<std::vector<T>> : IsRequirable<T> {};
+}  // namespace detail
 
 // What Required takes: a pointer or Ref to an object, an asset reference, or a list of them.
 template <class T>
-concept RequirableReference = IsRequirable<T>::value;
+concept RequirableReference = detail::IsRequirable<T>::value;
 
 class FieldVisitor {
 public:
@@ -274,7 +276,7 @@ private:
     void CheckNested(T& value) {
         if constexpr (VisitableStruct<T>) {
             value.VisitFields(*this);
-        } else if constexpr (IsVector<T>::value) {
+        } else if constexpr (detail::IsVector<T>::value) {
             if constexpr (VisitableStruct<typename T::value_type>) {
                 for (std::size_t i = 0; i < value.size(); ++i) {
                     EnterElement(i);
@@ -290,7 +292,7 @@ private:
             if (value.IsEmpty()) ReportEmpty();
         } else if constexpr (std::is_pointer_v<T>) {
             if (!value) ReportEmpty();
-        } else if constexpr (IsVector<T>::value) {
+        } else if constexpr (detail::IsVector<T>::value) {
             if (value.empty()) ReportEmpty();
             for (std::size_t i = 0; i < value.size(); ++i) {
                 EnterElement(i);
