@@ -7,9 +7,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/runner/GameHost.h"
+#include "app/runner/ScreenLook.h"
 #include "engine/input/Input.h"
+#include "engine/input/ScriptedInputDevice.h"
 #include "engine/math/Color.h"
 #include "engine/object/SceneObject.h"
 #include "engine/raster/Font.h"
@@ -23,6 +26,8 @@
 #include "game/core/factory/ILoadingCurtainManager.h"
 #include "game/core/services/ServicesLocator.h"
 #include "game/ui/IUIFactory.h"
+#include "game/ui/IntroSceneUI.h"
+#include "game/ui/buttons/HyperCasualButton.h"
 #include "tests/e2e/WholeGameFixture.h"
 
 namespace lawn::app {
@@ -39,6 +44,9 @@ protected:
         options.dataDirectory = data.Path();
         options.seed = 4;
         host = std::make_unique<GameHost>(options);
+        touches = std::make_shared<engine::ScriptedInputDevice>();
+        touches->SetMousePresent(false);
+        engine::Input::SetDevice(touches);
         host->Boot();
         ASSERT_EQ(host->StartupError(), "");
         auto* manager = dynamic_cast<LoadingCurtainManager*>(host->Locator()->GetService<ILoadingCurtainManager>());
@@ -96,6 +104,12 @@ TEST_F(LoadingCurtainTest, AFirstRunShowsOnlyTheCurtainUntilTheIntroHasLoaded) {
     IUIFactory* ui = host->Locator()->GetService<IUIFactory>();
     EXPECT_GT(CheckCoveredUntil([&] { return ui->IntroSceneUI() != nullptr; }), 5);
     ExpectFadedOut();
+
+    // Faded out, it catches no tap: the intro's button is the first thing under its middle.
+    const std::optional<engine::Vector2> button = Pressable(*ui->IntroSceneUI()->button);
+    ASSERT_TRUE(button.has_value());
+    Tap(*button);
+    EXPECT_GT(RunUntil([&] { return InPlayState(); }, 5 * GameHost::FramesPerSecond), 0);
 }
 
 TEST_F(LoadingCurtainTest, ALaterRunShowsOnlyTheCurtainUntilPlayBegins) {
