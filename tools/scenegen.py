@@ -69,7 +69,8 @@ def services():
         comp("EffectsFactory"),
         comp("UIFactory", {"uiTemplate": asset("templates/ui/UI")}),
         comp("LoadingCurtainManager", {"loadingCurtain": ref("curtain")}),
-        comp("ZoomDetector"),
+        # Around the player camera's follow height (30), so a pinch or the wheel can zoom both ways.
+        comp("ZoomDetector", {"zoomRange": [15.0, 60.0]}),
     ])
 
 

@@ -72,5 +72,20 @@ TEST_F(CameraRigTest, ADragPansTheCameraOverTheCityAndItGlidesToAStop) {
     EXPECT_NEAR(Target().transform().position().x, targetAfter.x, 0.05f);
 }
 
+// Spreading two fingers brings the player camera down towards the city along its view, pinching
+// them together lifts it again; both stay within the zoom range the shipped scene gives.
+TEST_F(CameraRigTest, APinchZoomsThePlayerCameraInAndOut) {
+    engine::VirtualCamera* follow = Cameras().GetVirtualCamera(VirtualCameraId::Player)->CameraComponent();
+    const float heightBefore = follow->FollowOffset.y;
+    const engine::Vector2 middle(engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f);
+
+    host->RunFrames(device->Pinch(0, middle, 100.0f, 200.0f, 20) + 1);
+    const float zoomedIn = follow->FollowOffset.y;
+    EXPECT_LT(zoomedIn, heightBefore - 5.0f);
+
+    host->RunFrames(device->Pinch(0, middle, 200.0f, 60.0f, 20) + 1);
+    EXPECT_GT(follow->FollowOffset.y, zoomedIn + 5.0f);
+}
+
 }  // namespace
 }  // namespace lawn::app
