@@ -17,8 +17,8 @@ void AdaptivePriceViewItem::DescribeType(engine::TypeBuilder<AdaptivePriceViewIt
 }
 
 void AdaptivePriceViewItem::VisitFields(engine::FieldVisitor& visitor) {
-    visitor.Field("icon", icon);
-    visitor.Field("text", text);
+    visitor.Required("icon", icon);
+    visitor.Required("text", text);
 }
 
 void AdaptivePriceViewItem::Awake() { Initialize(); }
