@@ -17,7 +17,8 @@ void AdaptivePriceViewItem::DescribeType(engine::TypeBuilder<AdaptivePriceViewIt
 }
 
 void AdaptivePriceViewItem::VisitFields(engine::FieldVisitor& visitor) {
-    visitor.Required("icon", icon);
+    // A text item's text carries the currency's inline sprite, so its template has no icon.
+    visitor.Field("icon", icon);
     visitor.Required("text", text);
 }
 
