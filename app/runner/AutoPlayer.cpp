@@ -10,6 +10,7 @@
 #include "engine/log/Log.h"
 #include "engine/object/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/city/buildings/CharacterBoxTransformer.h"
 #include "game/city/buildings/UpgradeableBuilding.h"
 #include "game/city/buildings/UpgradeableBuildingPopup.h"
@@ -159,8 +160,8 @@ std::optional<std::pair<int, std::string>> Purpose(const BaseButton& button) {
         return std::pair{Window, std::string("speech bubble close button")};
     if (auto* popup = object->GetComponentInParent<GlobalUpgradesPopup>(); popup && popup->IsOpen()) {
         if (dynamic_cast<const HyperCasualButtonPrice*>(&button)) return std::pair{Buy, std::string("global upgrade buy button")};
-        // Pressed only when no row can be bought: the popup has nothing more to offer now, and
-        // it covers the city. Rows that become available show at the next opening.
+        // Pressed only when no row can be bought or scrolled to: the popup has nothing more to
+        // offer now, and it covers the city. Rows that become available show at the next opening.
         return std::pair{CloseIdlePopup, std::string("global upgrades close button")};
     }
     if (auto* popup = object->GetComponentInParent<UpgradeableBuildingPopup>();
@@ -207,6 +208,29 @@ std::optional<AutoPlayer::Gesture> WorkerToWatch() {
     return std::nullopt;
 }
 
+// An affordable upgrade scrolled out of the popup's list: a drag on the list brings it into view,
+// a part of the list's height at a time.
+std::optional<AutoPlayer::Gesture> ScrollToAffordableUpgrade() {
+    // A tutorial's mask lets no drag through.
+    if (HintShown<TutorialViewMask>()) return std::nullopt;
+    for (GlobalUpgradesPopup* popup : Seen<GlobalUpgradesPopup>()) {
+        if (!popup->IsOpen()) continue;
+        const auto* scroll = popup->sceneObject().GetComponentInChildren<engine::ScrollRect>();
+        const std::optional<engine::Rect> view = scroll && scroll->viewRect() ? ScreenRectOf(*scroll->viewRect()) : std::nullopt;
+        if (!view) continue;
+        for (HyperCasualButtonPrice* price : popup->sceneObject().GetComponentsInChildren<HyperCasualButtonPrice>()) {
+            const std::optional<Vector2> point = price->IsInteractive() ? ScreenPointOf(*price) : std::nullopt;
+            if (!point || (point->y >= view->YMin() && point->y <= view->YMax())) continue;
+            const Vector2 from = view->Center();
+            const float reach = view->height * 0.6f;
+            const float pull = std::clamp(from.y - point->y, -reach, reach);
+            return AutoPlayer::Gesture{AutoPlayer::Gesture::Kind::Drag, from, from + Vector2{0.0f, pull},
+                                       "scroll the upgrades list to an affordable one"};
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<AutoPlayer::Gesture> AutoPlayer::Look() {
@@ -214,6 +238,9 @@ std::optional<AutoPlayer::Gesture> AutoPlayer::Look() {
     if (auto pointed = PointedAt()) return pointed;
     // Popups, windows and open offices before the city; the HUD's buttons after it.
     const std::optional<RankedButton> button = BestButton();
+    if (button && button->rank < CloseIdlePopup) return button->gesture;
+    // An affordable row scrolled out of view is something to do before the popup is closed.
+    if (auto scroll = ScrollToAffordableUpgrade()) return scroll;
     if (button && button->rank < City) return button->gesture;
     if (auto hint = GestureHint()) return hint;
     if (auto box = WaitingDeliveryBox()) return box;

@@ -12,6 +12,7 @@
 
 #include "app/runner/AutoPlayer.h"
 #include "app/runner/GameHost.h"
+#include "app/runner/Poses.h"
 #include "app/runner/Timeline.h"
 #include "app/window/WindowRunner.h"
 #include "engine/core/Errors.h"
@@ -42,6 +43,8 @@ constexpr const char* Usage =
     "  --out DIR          folder for --screenshot-every, made when missing\n"
     "  --quit-after-frames N  close the window after N frames\n"
     "  --autoplay         headless: a scripted player taps through the game as a new player would\n"
+    "  --pose NAME        headless, after the simulated seconds and before --screenshot: upgrades-list,\n"
+    "                     building-popup, play-start or speech-bubble (see docs/screenshots)\n"
     "  --timeline         headless: print the milestones of the run as they fall, and a summary\n";
 
 double ParseSeconds(const std::string& text) {
@@ -199,6 +202,13 @@ int RunHeadless(const CommandLine& commandLine, const char* executable) {
             while (nextShot <= now) nextShot += *commandLine.screenshotEvery;
         }
     }
+    if (commandLine.pose) {
+        try {
+            PlayPose(host, *commandLine.pose);
+        } catch (const engine::InvalidOperationError& e) {
+            throw PictureError(e.what());  // the game ran; the picture it was asked for never came
+        }
+    }
     if (commandLine.screenshot) photographer->Shoot(host, *commandLine.screenshot);
     if (commandLine.timeline)
         for (const std::string& line : timeline.Summary()) std::cout << "timeline: " << line << std::endl;
@@ -256,6 +266,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             commandLine.size = ParseSize(value());
         } else if (argument == "--autoplay") {
             commandLine.autoplay = true;
+        } else if (argument == "--pose") {
+            commandLine.pose = value();
+            if (!IsPose(*commandLine.pose)) throw engine::ArgumentError("--pose: no pose '" + *commandLine.pose + "'");
         } else if (argument == "--timeline") {
             commandLine.timeline = true;
         } else if (argument == "--quit-after-frames") {

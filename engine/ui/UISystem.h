@@ -10,10 +10,13 @@
 // enabled or disabled, a label's text or an image's sprite marks the layout it belongs to. Marks
 // made while laying out wait for the next pass, so a layout that changes its own parts is laid
 // out again until it settles. Input is handled earlier, in the event system's Update, against
-// the layout of the previous pass.
+// the layout of the previous pass. OnWillRenderCanvases ends the pass: after the cameras, the
+// tweens and the layout have moved everything for this frame, it is the last moment to place UI
+// that follows other things.
 #include <cstddef>
 #include <vector>
 
+#include "engine/events/Event.h"
 #include "engine/object/Ref.h"
 
 namespace engine {
@@ -39,10 +42,16 @@ public:
     const std::vector<GraphicRaycaster*>& raycasters() const { return raycasters_; }
     const std::vector<EventSystem*>& eventSystems() const { return eventSystems_; }
     // Enabled root canvases, back to front: world and camera canvases (by camera depth, then
-    // sorting order), then overlay canvases (by sorting order); ties keep the enabling order.
+    // sorting order, then farther first: a world canvas by its distance from its camera, a
+    // camera canvas by its plane distance), then overlay canvases (by sorting order); ties keep
+    // the enabling order. So a world canvas with a higher sorting order (an open popup) draws
+    // over every world canvas below it, however near or recent those are.
     std::vector<Canvas*> RootCanvasesInRenderOrder() const;
     // The same canvases in no particular order.
     const std::vector<Canvas*>& RootCanvases() const;
+
+    // Raised at the end of every UI pass.
+    Event<> OnWillRenderCanvases;
 
     void MarkLayoutRoot(RectTransform& root);
     // Layout roots waiting for the next pass (tests).

@@ -93,6 +93,20 @@ TEST_F(FrameRendererTest, WithoutACameraTheFrameIsBlackAndTheUIStillDraws) {
     EXPECT_TRUE(Same(shot.AtScreen(100, 100), Color32(0, 0, 0, 255)));
 }
 
+// A yellow particle that stays where it was emitted.
+ParticleSystem* OneSpark(SceneObject& object, Vector3 position, float size) {
+    object.transform().SetPosition(position);
+    auto* system = object.AddComponent<ParticleSystem>();
+    system->playOnAwake = false;
+    system->startSpeed = MinMaxCurve(0.0f);
+    system->startSize = MinMaxCurve(size);
+    system->startColor = MinMaxGradient(Color(1, 1, 0));
+    system->shapeRadius = 0.0f;
+    object.AddComponent<ParticleSystemRenderer>();
+    system->Emit(1);
+    return system;
+}
+
 TEST_F(FrameRendererTest, SpritesLinesAndParticlesShowInTheWorld) {
     Camera* camera = MakeCamera({0, 0, -10});
     Texture2D texture(4, 4);
@@ -109,16 +123,7 @@ TEST_F(FrameRendererTest, SpritesLinesAndParticlesShowInTheWorld) {
     red.SetKeys({{Color::Red(), 0.0f}, {Color::Red(), 1.0f}}, {});
     line->colorGradient = red;
 
-    SceneObject* sparks = scene->CreateRoot("Sparks");
-    sparks->transform().SetPosition({2, 1, 0});
-    auto* system = sparks->AddComponent<ParticleSystem>();
-    system->playOnAwake = false;
-    system->startSpeed = MinMaxCurve(0.0f);
-    system->startSize = MinMaxCurve(1.0f);
-    system->startColor = MinMaxGradient(Color(1, 1, 0));
-    system->shapeRadius = 0.0f;
-    sparks->AddComponent<ParticleSystemRenderer>();
-    system->Emit(1);
+    ParticleSystem* system = OneSpark(*scene->CreateRoot("Sparks"), {2, 1, 0}, 1.0f);
 
     Shoot();
     EXPECT_TRUE(Same(PixelAt(*camera, {-2, 1, 0}), Color32(10, 220, 10, 255)));
@@ -130,6 +135,21 @@ TEST_F(FrameRendererTest, SpritesLinesAndParticlesShowInTheWorld) {
     // Without a texture a particle is a disc: its square's corner stays clear.
     EXPECT_TRUE(Same(PixelAt(*camera, spark + Vector3(0.48f, 0.48f, 0)), Opaque(kSky)));
     EXPECT_TRUE(Same(PixelAt(*camera, {0, 1, 0}), Opaque(kSky)));
+}
+
+TEST_F(FrameRendererTest, ParticlesInAScreenCanvasDrawWithItInHierarchyOrder) {
+    MakeCamera();
+    Canvas* canvas = MakeOverlayCanvas();
+    RectTransform& root = *canvas->rectTransform();
+    MakeRect(root, "Panel", Rect(0, 0, kWidth, kHeight))->sceneObject().AddComponent<Image>()->SetColor(Color::Blue());
+    OneSpark(*root.sceneObject().CreateChild("Sparks"), {135, 240, 0}, 40.0f);
+    // Drawn after the sparks, so over them.
+    MakeRect(root, "Cover", Rect(140, 0, 130, kHeight))->sceneObject().AddComponent<Image>()->SetColor(Color::Red());
+
+    Shoot();
+    EXPECT_TRUE(Same(frame.AtScreen(125, 240), Color32(255, 255, 0, 255)));
+    EXPECT_TRUE(Same(frame.AtScreen(118, 222), Color32(0, 0, 255, 255))) << "a disc leaves its square's corner";
+    EXPECT_TRUE(Same(frame.AtScreen(150, 240), Color32(255, 0, 0, 255)));
 }
 
 TEST_F(FrameRendererTest, SeeThroughThingsBlendBackToFrontOverTheOpaqueWorld) {
@@ -160,6 +180,38 @@ TEST_F(FrameRendererTest, WorldSpaceCanvasesStandInTheWorldBehindNearerThings) {
     const Color32 post = PixelAt(*camera, {1, 0, -1.5f});
     EXPECT_GT(post.r, 100);
     EXPECT_LT(post.g, 20);
+}
+
+// A world canvas of one colour, size x size, at a point.
+Canvas* Board(Scene& scene, const std::string& name, Vector3 position, float size, Color color, int sortingOrder) {
+    SceneObject* object = scene.CreateRoot(name);
+    RectTransform& rect = RectTransform::Ensure(*object);
+    auto* canvas = object->AddComponent<Canvas>();
+    canvas->renderMode = RenderMode::WorldSpace;
+    canvas->sortingOrder = sortingOrder;
+    rect.SetSizeDelta({size, size});
+    rect.SetPosition(position);
+    SceneObject* face = object->CreateChild("Face");
+    RectTransform& faceRect = RectTransform::Ensure(*face);
+    faceRect.SetAnchorMin({0, 0});
+    faceRect.SetAnchorMax({1, 1});
+    faceRect.SetSizeDelta({0, 0});
+    face->AddComponent<Image>()->SetColor(color);
+    return canvas;
+}
+
+TEST_F(FrameRendererTest, WorldCanvasesDrawBySortingOrderThenFartherFirst) {
+    Camera* camera = MakeCamera({0, 0, -10});
+    // An open popup sorts above the marks: a mark made after it, and nearer, stays under it.
+    Board(*scene, "Popup", {0, 0, 0}, 4, Color::Blue(), 1);
+    Board(*scene, "Mark", {0, 0, -1}, 2, Color::Red(), 0);
+    // Among equals the nearer board is in front, whichever came first.
+    Board(*scene, "Near", {0, 3, -1}, 2, Color::Green(), 0);
+    Board(*scene, "Far", {0, 3, 0}, 4, Color(1, 1, 0, 1), 0);
+    Shoot();
+    EXPECT_TRUE(Same(PixelAt(*camera, {0, 0, 0}), Color32(0, 0, 255, 255)));
+    EXPECT_TRUE(Same(PixelAt(*camera, {0, 3, -1}), Color32(0, 255, 0, 255)));
+    EXPECT_TRUE(Same(PixelAt(*camera, {1.8f, 4.8f, 0}), Color32(255, 255, 0, 255)));
 }
 
 // A rectangle on the x/z plane, cut along the other diagonal than GroundQuad's.

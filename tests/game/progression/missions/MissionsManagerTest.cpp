@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -194,9 +195,13 @@ TEST_F(MissionsManagerTest, TheGameChainRunsOnMissionClassesAndAsksForTheExperie
         EXPECT_TRUE(ids.insert(chain[i]->Id).second) << engine::ToString(chain[i]->Id);
         EXPECT_NE(Mission::Create(chain[i]->ScriptName(), chain[i]), nullptr) << chain[i]->ScriptName();
         EXPECT_NE(chain[i]->Icon.Get(), nullptr);
-        // Mission i asks for level i + 2, which the experience bar shows.
-        float previous = 0.0f;
-        EXPECT_EQ(static_cast<float>(chain[i]->TargetSteps), levels->GetAccumulatedExp(static_cast<int>(i) + 1, previous));
+        // "Reach level N" completes at the amount at which the level badge turns to N.
+        std::smatch level;
+        const std::string& text = chain[i]->Description;
+        ASSERT_TRUE(std::regex_match(text, level, std::regex("Reach level (\\d+)"))) << text;
+        const float target = static_cast<float>(chain[i]->TargetSteps);
+        EXPECT_EQ(levels->GetLevel(target), std::stoi(level[1])) << text;
+        EXPECT_EQ(levels->GetLevel(target - 1.0f), std::stoi(level[1]) - 1) << text;
     }
 }
 
