@@ -117,8 +117,26 @@ std::optional<AutoPlayer::Gesture> GestureHint() {
     return std::nullopt;
 }
 
-// A new player taps where the tutorial's hand points: the button it points at, or the spot in
-// the city, even through a panel over it (the city takes a tap wherever it lands).
+// A target of the hand that its list has scrolled partly out of view: a drag that starts on its
+// visible part (inside the mask's hole) and pulls it toward the middle of the list.
+std::optional<AutoPlayer::Gesture> ScrollIntoView(const engine::RectTransform& target) {
+    const auto* scroll = target.sceneObject().GetComponentInParent<engine::ScrollRect>();
+    const std::optional<engine::Rect> view = scroll && scroll->viewRect() ? ScreenRectOf(*scroll->viewRect()) : std::nullopt;
+    const std::optional<engine::Rect> box = ScreenRectOf(target);
+    if (!view || !box) return std::nullopt;
+    const float low = std::max(view->YMin(), box->YMin()), high = std::min(view->YMax(), box->YMax());
+    if (!(low < high)) return std::nullopt;
+    const Vector2 from{box->Center().x, (low + high) * 0.5f};
+    const float reach = view->height * 0.6f;
+    const float pull = std::clamp(view->Center().y - box->Center().y, -reach, reach);
+    if (std::abs(pull) < 1.0f) return std::nullopt;
+    return AutoPlayer::Gesture{AutoPlayer::Gesture::Kind::Drag, from, from + Vector2{0.0f, pull},
+                               "scroll the list to what the hand points at"};
+}
+
+// A new player taps where the tutorial's hand points: the button it points at (scrolling it into
+// view first when its list hides it), or the spot in the city, even through a panel over it (the
+// city takes a tap wherever it lands).
 std::optional<AutoPlayer::Gesture> PointedAt() {
     for (TutorialViewTap* hand : Seen<TutorialViewTap>()) {
         engine::Transform* target = hand->IsShown() ? hand->Target() : nullptr;
@@ -129,6 +147,7 @@ std::optional<AutoPlayer::Gesture> PointedAt() {
             if (!button) button = object.GetComponentInParent<BaseButton>();
             if (const auto point = button ? Pressable(*button) : std::nullopt)
                 return AutoPlayer::Gesture{AutoPlayer::Gesture::Kind::Tap, *point, *point, "the button the hand points at"};
+            if (auto scroll = ScrollIntoView(*static_cast<engine::RectTransform*>(target))) return scroll;
             continue;
         }
         const std::optional<Vector2> point = ScreenPointOf(target->position());
