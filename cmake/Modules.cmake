@@ -18,10 +18,14 @@ function(lawn_library name)
   endif()
 endfunction()
 
-# One GoogleTest executable per test folder, each test registered with CTest.
+# One GoogleTest executable per test folder (and any single SOURCES besides), each test
+# registered with CTest, under the LABELS given.
 function(lawn_tests name)
-  cmake_parse_arguments(A "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "" "DIRS;SOURCES;DEPS;LABELS" ${ARGN})
   set(srcs)
+  foreach(src IN LISTS A_SOURCES)
+    list(APPEND srcs ${CMAKE_SOURCE_DIR}/${src})
+  endforeach()
   foreach(dir IN LISTS A_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND srcs ${found})
@@ -34,5 +38,5 @@ function(lawn_tests name)
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE LAWN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "LAWN_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    PROPERTIES ENVIRONMENT "LAWN_SOURCE_DIR=${CMAKE_SOURCE_DIR}" LABELS "${A_LABELS}")
 endfunction()

@@ -112,6 +112,7 @@ void ReadAreas(const Services& s, const PlayerProgress& progress, Facts& facts) 
         facts.standing.clearings += area->ClearsCount;
         if (area->CurrentState == AreaState::Bought || Buyable(*facts.upgrades, config.Id)) {
             ++facts.standing.areas;
+            if (area->CurrentState == AreaState::Bought) ++facts.standing.areasBought;
             if (area->CurrentState == AreaState::Bought && area->ClearsCount > 0) ++facts.standing.areasDone;
         }
         for (const CharactersFactoryConfig& office : config.CharactersFactoriesConfigs) {

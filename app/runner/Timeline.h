@@ -20,8 +20,9 @@ public:
         int upgradesBought = 0, upgrades = 0;
         int officesAtTop = 0, offices = 0;
         int officeLevels = 0;
-        // Areas the player owns or can buy, and those of them bought and cleared at least once.
-        int areasDone = 0, areas = 0;
+        // Areas the player owns or can buy, those of them bought, and those bought and cleared
+        // at least once.
+        int areasBought = 0, areasDone = 0, areas = 0;
         int clearings = 0;
         int missionsDone = 0, missions = 0;
         int tutorialsDone = 0, tutorials = 0;
