@@ -105,6 +105,7 @@ void LawnMower::InitializeLawnMower(WorkerData& workerData) {
 
 void LawnMower::StartWorkRoutine() {
     StopCurrentRoutine();
+    outOfGrass = false;
     routine = StartCoroutine(WorkRoutine(engine::Ref<LawnMower>(this)));
 }
 
@@ -112,6 +113,7 @@ engine::Routine LawnMower::WorkRoutine(engine::Ref<LawnMower> self) {
     while (self) {
         if (!self->TryFindClosestUnfinishedBlock()) {
             engine::Log("Work routine is finished");
+            self->outOfGrass = true;
             co_return;
         }
         engine::Ref<Block> block(self->currentBlock);
@@ -257,6 +259,11 @@ void LawnMower::OnEnable() {
     }
     if (PlayerProgress::BoostersData::BoosterData* booster = SpeedUpBoosterData())
         boosterTimeSubscription = booster->ActiveTime.OnChanged.Subscribe([this](float time) { OnBoosterTimeChanged(time); });
+    grassClearedSubscription = Area::OnGrassCleared().Subscribe([this](Area* area) { OnAreaGrassCleared(area); });
+}
+
+void LawnMower::OnAreaGrassCleared(Area* area) {
+    if (outOfGrass && Factory && Factory->Area() == area) StartWorkRoutine();
 }
 
 void LawnMower::OnDisable() {
@@ -264,6 +271,7 @@ void LawnMower::OnDisable() {
     mowingStartSubscription.Reset();
     mowingStopSubscription.Reset();
     boosterTimeSubscription.Reset();
+    grassClearedSubscription.Reset();
     Worker::OnDisable();
 }
 

@@ -24,6 +24,7 @@
 
 namespace lawn {
 
+class Area;
 class Block;
 class IConfigsProvider;
 class IPlayerProgressManager;
@@ -105,6 +106,9 @@ private:
     static engine::Routine DriveCoveragePath(engine::Ref<LawnMower> self);
     float SpeedUpBoosterMultiplier() const;
     void OnBoosterTimeChanged(float remainingTime);
+    // A mower whose work ran out of grass starts again when its office's area grows back:
+    // otherwise every mower that once found no block left would idle for the rest of the run.
+    void OnAreaGrassCleared(Area* area);
     PlayerProgress::BoostersData::BoosterData* SpeedUpBoosterData() const;
 
     engine::Ref<SaveLoadManager> saveLoadManager;
@@ -116,6 +120,8 @@ private:
     engine::Subscription mowingStartSubscription;
     engine::Subscription mowingStopSubscription;
     engine::Subscription boosterTimeSubscription;
+    engine::Subscription grassClearedSubscription;
+    bool outOfGrass = false;
 };
 
 }  // namespace lawn

@@ -215,6 +215,27 @@ TEST_F(LawnMowerWorkTest, DrivesRingsOverTheBlockUntilItIsClearedAndIsPaidOnTheW
     EXPECT_TRUE(block.CurrentLawnMowers().empty());
 }
 
+// A mower that found no grass left for it idles; when its area grows back it goes back to work
+// (otherwise, over a long game, every mower would end up idle for good).
+TEST_F(LawnMowerWorkTest, AMowerOutOfGrassWorksAgainWhenItsAreaGrowsBack) {
+    Block& block = AddSquare(*area, 1, 1.0f, 1.0f, 1.5f);
+    KeepTheAreaFromClearing();
+    AddKind(CharacterId::SmallLawnMower, TierId::Tier1, 40);
+    Start();
+    MowerParts parts = SpawnMower(CharacterId::SmallLawnMower, {4.5f, 0.0f, 4.5f});
+    parts.mower->StartWorkRoutine();
+    ASSERT_GT(RunUntil([&] { return log.Contains("Work routine is finished"); }), 0);
+    ASSERT_EQ(parts.mower->CurrentBlock(), nullptr);
+    Frames(30);
+    EXPECT_EQ(parts.mower->CurrentBlock(), nullptr) << "an idle mower stays idle while nothing grows";
+
+    log.Clear();
+    area->SetCleared();
+    EXPECT_EQ(parts.mower->CurrentBlock(), &block);
+    ASSERT_GT(RunUntil([&] { return log.Contains("Work routine is finished"); }), 0) << "the regrown block was not mowed";
+    EXPECT_TRUE(block.IsGrassCleared());
+}
+
 TEST_F(LawnMowerWorkTest, ARingOfOnePointIsDrivenToAndBackTo) {
     Block& block = AddSquare(*area, 1, 1.0f, 1.0f, 2.0f);
     KeepTheAreaFromClearing();
