@@ -87,7 +87,7 @@ AREAS = [
 # area id, area-local x/z of the office's centre, area-local x/z of its spawn point, character
 # id, income scale, level price scale). Area1's offices produce tiers 1-3 and its blocks take
 # those tiers, Area2's tiers 4-6, so every worker finds grass in its own area. Green Park's offices
-# cost what they earn; each Old Town office costs more than it earns (x2, x3, x4), so the late
+# cost what they earn; each Old Town office costs more than it earns (x2, x4, x6), so the late
 # game is paced by what the city then brings in (docs/timeline.md).
 #
 # Areas 3 and 4 have no office: no global upgrade id can buy them. Each unlocks when the area
@@ -99,8 +99,8 @@ OFFICES = [
     (2, 1, (13.25, 13.0), (13.25, 15.5), BASKET_LAWN_MOWER, 3, 3),
     (3, 1, (15.5, 13.0), (15.5, 15.5), CART_LAWN_MOWER, 8, 8),
     (4, 2, (10.25, 11.5), (10.25, 14.0), RIDING_LAWN_MOWER, 25, 50),
-    (5, 2, (12.5, 11.5), (12.5, 14.0), CART_LAWN_MOWER_2, 60, 180),
-    (6, 2, (14.75, 11.5), (14.75, 14.0), BASKET_LAWN_MOWER_2, 150, 600),
+    (5, 2, (12.5, 11.5), (12.5, 14.0), CART_LAWN_MOWER_2, 60, 240),
+    (6, 2, (14.75, 11.5), (14.75, 14.0), BASKET_LAWN_MOWER_2, 150, 900),
 ]
 # Office levels: the price of the next level and the income per reward step, both exponential
 # in the level and multiplied by the office's price and income scales. Reaching a band's last

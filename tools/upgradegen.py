@@ -28,7 +28,7 @@ MULTIPLIERS = {("MoveSpeed", 1): 1.25, ("MoveSpeed", 2): 1.5, ("BrushSize", 1): 
 
 # (id name, price in Bills), in the order the game offers them, cheapest first. Through Buy Old
 # Town the prices pace the first minutes in Green Park. The upgrades of the Old Town offices
-# cost more with each office (x2, x3 and x4 of their first prices, in step with the offices' own
+# cost more with each office (x2, x3 and x6 of their first prices, in step with the offices' own
 # level prices in tools/citygen.py), so that each takes a while of the income it is bought from
 # and the late game lasts; the whole game's timeline is in docs/timeline.md.
 OFFERS = [
@@ -65,14 +65,14 @@ OFFERS = [
     ("IncomeOffice4X3", 43000),
     ("UnlockOffice6", 56100),
     ("MoveSpeedOffice5X2", 97800),
-    ("MoveSpeedOffice6X1", 98800),
-    ("BrushSizeOffice6X1", 113600),
     ("BrushSizeOffice5X2", 129000),
+    ("MoveSpeedOffice6X1", 148200),
     ("IncomeOffice5X3", 148500),
-    ("IncomeOffice6X2", 150000),
-    ("MoveSpeedOffice6X2", 228000),
-    ("BrushSizeOffice6X2", 262000),
-    ("IncomeOffice6X3", 300000),
+    ("BrushSizeOffice6X1", 170400),
+    ("IncomeOffice6X2", 225000),
+    ("MoveSpeedOffice6X2", 342000),
+    ("BrushSizeOffice6X2", 393000),
+    ("IncomeOffice6X3", 450000),
 ]
 
 TEXTS = {
