@@ -104,6 +104,8 @@ void GameHost::RunFrames(int count) {
 
 void GameHost::LoseFocus() { run->gameEngine->SetFocus(false); }
 void GameHost::GainFocus() { run->gameEngine->SetFocus(true); }
+void GameHost::WaitForSaves() { run->saveFile.WaitForSaves(); }
+std::uint64_t GameHost::CompletedSaves() const { return run->saveFile.CompletedSavePasses(); }
 
 engine::Engine& GameHost::Engine() { return *run->gameEngine; }
 

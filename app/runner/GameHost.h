@@ -47,6 +47,10 @@ public:
     // The app going to the background (as a phone does before it is closed): saves.
     void LoseFocus();
     void GainFocus();
+    // Saves are written on the storage's writer thread; this waits for the one under way.
+    void WaitForSaves();
+    // Saves of this run that have reached the disk.
+    std::uint64_t CompletedSaves() const;
 
     // The first error that stopped the start-up, in the boot or in a later start-up step;
     // empty while there is none.

@@ -86,6 +86,31 @@ TEST_F(SaveLoadManagerTest, LosingFocusElsewhereSavesInOnePass) {
     EXPECT_EQ(saves, 1);
 }
 
+TEST_F(SaveLoadManagerTest, PlaySavesEveryIntervalAndAFocusLossStartsTheIntervalAgain) {
+    machine->Enter<QuietPlayState>();
+    const int framesPerInterval = static_cast<int>(SaveLoadManager::AutosaveIntervalSeconds * 60.0f);
+    engine.RunFrames(framesPerInterval - 2);
+    EXPECT_EQ(saves, 0);
+    engine.RunFrames(4);
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(storage.file.GetInt("marker"), 7);
+
+    engine.RunFrames(framesPerInterval / 2);
+    engine.SetFocus(false);
+    engine.SetFocus(true);
+    EXPECT_EQ(saves, 2);
+    engine.RunFrames(framesPerInterval - 2);
+    EXPECT_EQ(saves, 2);
+    engine.RunFrames(4);
+    EXPECT_EQ(saves, 3);
+}
+
+TEST_F(SaveLoadManagerTest, TheInitializationStateIsNeverAutosaved) {
+    machine->Enter<QuietInitializationState>();
+    engine.RunFrames(static_cast<int>(3 * SaveLoadManager::AutosaveIntervalSeconds * 60.0f));
+    EXPECT_EQ(saves, 0);
+}
+
 TEST_F(SaveLoadManagerTest, BeforeAnyStateAFocusLossSaves) {
     engine.SetFocus(false);
     EXPECT_EQ(saves, 1);
