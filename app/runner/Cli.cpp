@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "app/runner/AutoPlayer.h"
+#include "app/runner/ExitSignals.h"
 #include "app/runner/GameHost.h"
 #include "app/window/WindowRunner.h"
 #include "engine/core/Errors.h"
@@ -125,7 +126,9 @@ std::filesystem::path DefaultContentDirectory(const char* executable) {
 GameOptions OptionsOf(const CommandLine& commandLine, const char* executable) {
     GameOptions options;
     options.contentDirectory = commandLine.contentDirectory.value_or(DefaultContentDirectory(executable));
-    options.dataDirectory = commandLine.dataDirectory.value_or(engine::DefaultDataDirectory());
+    // The default is only looked up (and made) when no folder is given: a user without a writable
+    // home can still play from a folder of their own.
+    options.dataDirectory = commandLine.dataDirectory ? *commandLine.dataDirectory : engine::DefaultDataDirectory();
     options.seed = commandLine.seed;
     return options;
 }
@@ -161,7 +164,13 @@ std::filesystem::path SeriesFile(const std::filesystem::path& directory, long lo
     return directory / name;
 }
 
-int RunHeadless(const CommandLine& commandLine, const char* executable) {
+// A stop asked for by a signal ends the run as closing the app does: it loses focus and saves.
+void ReportStop(const ExitSignals& signals, long long frame) {
+    std::cerr << "lawncity: " << ExitSignals::Name(signals.Signal()) << " after " << frame / GameHost::FramesPerSecond
+              << " s of play; the game is saved and stops\n";
+}
+
+int RunHeadless(const CommandLine& commandLine, const char* executable, const ExitSignals& signals) {
     GameOptions options = OptionsOf(commandLine, executable);
     // The pictures show the screen as it is: the same size, so taps and pixels agree.
     engine::Screen::SetSize(commandLine.width(), commandLine.height());
@@ -181,6 +190,10 @@ int RunHeadless(const CommandLine& commandLine, const char* executable) {
     // Pictures fall due at each whole multiple of the interval; a frame takes those it reached.
     double nextShot = commandLine.screenshotEvery.value_or(0.0);
     for (long long frame = 1; frame <= frames; ++frame) {
+        if (signals.Requested()) {
+            ReportStop(signals, frame - 1);
+            break;
+        }
         host.Frame();
         if (auto error = host.StartupError(); !error.empty()) throw engine::InvalidOperationError(error);
         if (frame % GameHost::FramesPerSecond == 0)
@@ -197,7 +210,7 @@ int RunHeadless(const CommandLine& commandLine, const char* executable) {
     return 0;
 }
 
-int RunWindowed(const CommandLine& commandLine, const char* executable) {
+int RunWindowed(const CommandLine& commandLine, const char* executable, const ExitSignals& signals) {
     GameOptions options = OptionsOf(commandLine, executable);
     engine::Screen::SetSize(commandLine.width(), commandLine.height());
     GameHost host(options);
@@ -208,6 +221,7 @@ int RunWindowed(const CommandLine& commandLine, const char* executable) {
     window.fontFile = engine::Font::UiFontFile(options.contentDirectory);
     window.quitAfterFrames = commandLine.quitAfterFrames;
     window.screenshot = commandLine.screenshot;
+    window.exitSignals = &signals;
     return RunWindow(host, window).exitCode;
 }
 
@@ -279,7 +293,9 @@ int RunFromCommandLine(int argc, char** argv) {
     if (commandLine.hasWindow) return CanOpenWindow() ? 0 : 1;
     try {
         const char* executable = argc > 0 ? argv[0] : nullptr;
-        return commandLine.headless ? RunHeadless(commandLine, executable) : RunWindowed(commandLine, executable);
+        const ExitSignals signals;
+        return commandLine.headless ? RunHeadless(commandLine, executable, signals)
+                                    : RunWindowed(commandLine, executable, signals);
     } catch (const PictureError& e) {
         std::cerr << "lawncity: " << e.what() << "\n";
         return 1;

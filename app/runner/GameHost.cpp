@@ -1,9 +1,11 @@
 #include "app/runner/GameHost.h"
 
 #include <exception>
+#include <optional>
 #include <sstream>
 #include <vector>
 
+#include "app/runner/StartupWatch.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/Assets.h"
@@ -30,6 +32,7 @@
 #include "game/core/states/GameStateMachine.h"
 #include "game/core/states/InitializationState.h"
 #include "game/core/states/IntroState.h"
+#include "game/core/states/LevelLoopState.h"
 
 namespace lawn::app {
 
@@ -76,6 +79,7 @@ struct GameHost::Run {
     std::unique_ptr<engine::Engine> gameEngine;
     engine::AssetLoader loader;
     engine::ScopedAssetLoader assets;
+    std::optional<StartupWatch> startup;
 };
 
 GameHost::GameHost(const GameOptions& options) {
@@ -88,15 +92,25 @@ GameHost::~GameHost() = default;
 
 void GameHost::Boot() {
     engine::InstallSceneBuilder(run->gameEngine->sceneManager(), run->loader);
+    run->startup.emplace(run->loader, run->gameEngine->sceneManager());
     run->gameEngine->sceneManager().LoadScene(GameKeys::InitialSceneName);
     auto* bootstrapper = Bootstrapper::Instance();
     if (!bootstrapper) throw engine::InvalidOperationError("The scene \"Initial\" has no Bootstrapper");
     if (bootstrapper->StartupError()) std::rethrow_exception(bootstrapper->StartupError());
 }
 
-void GameHost::Frame() { run->gameEngine->Frame(FrameStep); }
+void GameHost::Frame() { Frame(FrameStep); }
 
-void GameHost::Frame(double deltaSeconds) { run->gameEngine->Frame(deltaSeconds); }
+void GameHost::Frame(double deltaSeconds) {
+    run->gameEngine->Frame(deltaSeconds);
+    EndStartupOnceInPlay();
+}
+
+void GameHost::EndStartupOnceInPlay() {
+    if (!run->startup || !run->startup->Watching()) return;
+    auto* machine = StateMachine();
+    if (machine && machine->CurrentState() == machine->GetState<LevelLoopState>()) run->startup->Stop();
+}
 
 void GameHost::RunFrames(int count) {
     for (int i = 0; i < count; ++i) Frame();
@@ -119,6 +133,8 @@ GameStateMachine* GameHost::StateMachine() const {
 std::string GameHost::StartupError() const {
     auto* bootstrapper = Bootstrapper::Instance();
     if (bootstrapper && bootstrapper->StartupError()) return MessageOf(bootstrapper->StartupError());
+    // What did not load comes first: the steps that failed for want of it follow from it.
+    if (run->startup && !run->startup->FirstFailure().empty()) return run->startup->FirstFailure();
     auto* machine = StateMachine();
     if (!machine) return {};
     if (auto& failure = machine->GetState<InitializationState>()->Failure(); failure.HasFailed())

@@ -52,8 +52,8 @@ public:
     // Saves of this run that have reached the disk.
     std::uint64_t CompletedSaves() const;
 
-    // The first error that stopped the start-up, in the boot or in a later start-up step;
-    // empty while there is none.
+    // The first error that stopped the start-up: in the boot, a load that failed before the play
+    // state (app/runner/StartupWatch.h), or a later start-up step; empty while there is none.
     std::string StartupError() const;
     // "InitializationState | Bills 0, Gems 0, Experience 0 | waiting for SDK, UI, effects, analytics"
     std::string Status() const;
@@ -67,6 +67,8 @@ public:
     GameStateMachine* StateMachine() const;
 
 private:
+    void EndStartupOnceInPlay();
+
     struct Run;
     std::unique_ptr<Run> run;
 };

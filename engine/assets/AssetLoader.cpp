@@ -187,18 +187,18 @@ void AssetLoader::Perform(std::string id, CacheEntry& entry) {
         performing_.erase(id);
         ReleaseAll(dependencies);
         std::string message = "Failed to load asset '" + id + "': " + error.what();
-        LogError(message);
         // Nothing is cached: every waiter fails, and the next request starts afresh.
-        auto it = cache_.find(id);
-        if (it == cache_.end()) return;
-        for (auto& weak : it->second.holders) {
-            auto holder = weak.lock();
-            if (!holder || !holder->holdsReference || holder->done) continue;
-            holder->failed = true;
-            holder->error = message;
-            holder->holdsReference = false;
+        if (auto it = cache_.find(id); it != cache_.end()) {
+            for (auto& weak : it->second.holders) {
+                auto holder = weak.lock();
+                if (!holder || !holder->holdsReference || holder->done) continue;
+                holder->failed = true;
+                holder->error = message;
+                holder->holdsReference = false;
+            }
+            cache_.erase(it);
         }
-        cache_.erase(it);
+        ReportFailure(message);
     }
 }
 
@@ -246,6 +246,11 @@ int AssetLoader::ReferenceCount(std::string_view id) const {
 bool AssetLoader::IsLoaded(std::string_view id) const {
     auto it = cache_.find(id);
     return it != cache_.end() && it->second.loaded;
+}
+
+void AssetLoader::ReportFailure(const std::string& message) {
+    LogError(message);
+    InvokeLogged("load failure handler", "", [&] { OnLoadFailed.Invoke(message); });
 }
 
 void AssetLoader::SetTypeLoader(std::string type, TypeLoader loader) { typeLoaders_[std::move(type)] = std::move(loader); }

@@ -15,6 +15,7 @@
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/storage/SettingsStore.h"
+#include "tests/support/ScopedEnvironment.h"
 
 namespace engine::testing {
 namespace {
@@ -212,22 +213,7 @@ TEST_F(DatabaseTest, AWritableDatabaseSaysNothingAboutWriting) {
     EXPECT_FALSE(log.Contains("cannot be written"));
 }
 
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) setenv(name, value->c_str(), 1);
-        else unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using ScopedEnv = lawntest::ScopedEnvironment;
 
 TEST_F(DatabaseTest, DefaultDataDirectoryFollowsXdgElseHome) {
     ScopedEnv home("HOME", (dir.Path() / "home").string());
