@@ -18,9 +18,10 @@ function(lawn_library name)
   endif()
 endfunction()
 
-# One GoogleTest executable per test folder, each test registered with CTest.
+# One GoogleTest executable per test folder, each test registered with CTest (under LABEL, when
+# given, so a long group can be run or left out on its own).
 function(lawn_tests name)
-  cmake_parse_arguments(A "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "LABEL" "DIRS;DEPS" ${ARGN})
   set(srcs)
   foreach(dir IN LISTS A_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
@@ -33,6 +34,10 @@ function(lawn_tests name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE LAWN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  set(labels)
+  if(A_LABEL)
+    set(labels LABELS ${A_LABEL})
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "LAWN_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    PROPERTIES ENVIRONMENT "LAWN_SOURCE_DIR=${CMAKE_SOURCE_DIR}" ${labels})
 endfunction()
