@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/BinaryAsset.h"
@@ -354,13 +355,11 @@ std::vector<std::uint8_t> ReadFile(const AssetEntry& entry) {
 }
 
 json ParseDocument(const AssetEntry& entry, const std::vector<std::uint8_t>& bytes) {
-    try {
-        json document = json::parse(bytes.begin(), bytes.end());
-        if (!document.is_object()) throw ArgumentError("the file is not a JSON object");
-        return document;
-    } catch (const json::parse_error& error) {
-        throw ArgumentError(std::string("invalid JSON in ") + entry.path.string() + ": " + error.what());
-    }
+    std::string problem;
+    std::optional<json> document = ParseBoundedJson(bytes, JsonFormat::Text, ContentJsonLimits, problem);
+    if (!document) throw ArgumentError("invalid JSON in " + entry.path.string() + ": " + problem);
+    if (!document->is_object()) throw ArgumentError("the file is not a JSON object");
+    return std::move(*document);
 }
 
 std::string LastSegment(const std::string& id) {

@@ -1,0 +1,23 @@
+// A grass texture entry of the settings store, read for a texture of 24 x 16: refused, or decoded
+// to pixels that encode and decode again to the same pixels.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/paint/TextureEntry.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    constexpr int width = 24, height = 16;
+    const std::string_view entry(reinterpret_cast<const char*>(data), size);
+    std::vector<engine::Color32> pixels;
+    std::string problem;
+    if (!engine::DecodeTextureEntry(entry, width, height, pixels, problem)) return 0;
+    std::vector<engine::Color32> again;
+    if (!engine::DecodeTextureEntry(engine::EncodeTextureEntry(width, height, pixels), width, height, again, problem) ||
+        again != pixels)
+        std::abort();
+    return 0;
+}
