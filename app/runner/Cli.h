@@ -24,6 +24,8 @@ struct CommandLine {
     std::optional<std::pair<int, int>> size;
     // Headless: the scripted player plays (AutoPlayer).
     bool autoplay = false;
+    // Headless: a pose played before the last picture (Poses.h).
+    std::optional<std::string> pose;
     // The window closes itself after this many frames (tests).
     std::optional<long long> quitAfterFrames;
 

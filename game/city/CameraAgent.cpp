@@ -13,7 +13,7 @@ namespace lawn {
 
 void CameraAgent::DescribeType(engine::TypeBuilder<CameraAgent>& type) { type.Base<engine::Component>().Factory(); }
 
-void CameraAgent::VisitFields(engine::FieldVisitor& visitor) { visitor.Field("cameraBrain", cameraBrain); }
+void CameraAgent::VisitFields(engine::FieldVisitor& visitor) { visitor.Required("cameraBrain", cameraBrain); }
 
 void CameraAgent::Awake() { camera = engine::Ref<engine::Camera>(GetComponent<engine::Camera>()); }
 

@@ -18,7 +18,7 @@ void VirtualCamera::DescribeType(engine::TypeBuilder<VirtualCamera>& type) {
 void VirtualCamera::VisitFields(engine::FieldVisitor& visitor) {
     visitor.Field("Id", Id);
     visitor.Field("autoRegister", autoRegister);
-    visitor.Field("cameraComponent", cameraComponent);
+    visitor.Required("cameraComponent", cameraComponent);
 }
 
 void VirtualCamera::Construct(ICameraManager* cameraManager) {
@@ -79,10 +79,10 @@ void VirtualCamera::SetCameraDistance(float distance, float duration) {
 // The engine camera jumps onto its target when it is enabled again; its composer distance is a
 // plain value, so it needs no re-apply.
 void VirtualCamera::SnapToTarget() {
-    engine::VirtualCamera& camera = RequireComponent();
-    if (!camera.Follow()) return;
-    camera.SetEnabled(false);
-    camera.SetEnabled(true);
+    engine::VirtualCamera* camera = CameraComponent();
+    if (!camera || !camera->Follow()) return;
+    camera->SetEnabled(false);
+    camera->SetEnabled(true);
 }
 
 }  // namespace lawn

@@ -7,6 +7,8 @@
 #include "engine/object/Transform.h"
 #include "engine/text/EnumNames.h"
 #include "game/core/factory/IGameFactory.h"
+#include "game/core/save/IPlayerProgressManager.h"
+#include "game/core/save/PlayerProgress.h"
 #include "game/core/services/Injection.h"
 #include "game/progression/IBoostersManager.h"
 #include "game/progression/boosters/SpeedUpBooster.h"
@@ -44,17 +46,34 @@ std::shared_ptr<Tutorial> SpeedUpBoosterTutorial::CreateInstance(const TutorialC
     return Instantiate<SpeedUpBoosterTutorial>(config, tutorialsManager);
 }
 
+bool SpeedUpBoosterTutorial::IsBoosterUnlocked() const {
+    PlayerProgress* progress = playerProgressManager ? playerProgressManager->PlayerProgress() : nullptr;
+    return progress && progress->Boosters && progress->Boosters->IsBoosterUnlocked(config.BoosterId);
+}
+
 engine::Routine SpeedUpBoosterTutorial::Routine() {
     co_await Tutorial::Routine();
     co_await TutorialSteps::SpawnMask(uiFactory);
     co_await TutorialSteps::SpawnTap(uiFactory);
-    co_await engine::WaitUntil{[this] { return boostersManager->Boosters().contains(config.BoosterId); }};
+    co_await engine::WaitUntil{
+        [this] { return IsBoosterUnlocked() || boostersManager->Boosters().contains(config.BoosterId); }};
+    if (IsBoosterUnlocked())
+        TutorialSteps::ShowTextBubble(uiFactory, config.Description);
+    else
+        co_await PointAtTheBox();
+    co_await PointAtTheButton();
+    Complete();
+}
 
+engine::Routine SpeedUpBoosterTutorial::PointAtTheBox() {
     auto* booster = dynamic_cast<SpeedUpBooster*>(boostersManager->Boosters().at(config.BoosterId).Get());
     if (!booster)
         throw engine::InvalidCastError("Booster " + engine::ToString(config.BoosterId) + " is no speed-up booster");
     engine::Ref<SpeedUpBooster> box(booster);
-    co_await engine::WaitUntil{[&box] { return box && box->IsShown(); }};
+    // The upgrades popup may be open over the box; a hole over it would leave the player with
+    // nothing to tap, the popup's close button being under the mask.
+    co_await engine::WaitUntil{
+        [&box, this] { return box && box->IsShown() && !TutorialSteps::IsGlobalUpgradesPopupOpen(uiFactory); }};
 
     TutorialSteps::MoveCamera(gameFactory, box->transform().position(), 0.4f);
     TutorialSteps::ShowMask(uiFactory, &box->transform(), {150.0f, 150.0f});
@@ -68,9 +87,12 @@ engine::Routine SpeedUpBoosterTutorial::Routine() {
     onUnpacked.Reset();
     TutorialSteps::HideMask(uiFactory);
     TutorialSteps::HideTap(uiFactory);
+}
+
+engine::Routine SpeedUpBoosterTutorial::PointAtTheButton() {
     co_await engine::WaitUntil{[this] {
         auto* button = SpeedUpButtonOf(uiFactory);
-        return button && button->sceneObject().activeInHierarchy();
+        return button && button->sceneObject().activeInHierarchy() && !TutorialSteps::IsGlobalUpgradesPopupOpen(uiFactory);
     }};
 
     HyperCasualButtonCoolingTimer* button = SpeedUpButtonOf(uiFactory);
@@ -84,7 +106,6 @@ engine::Routine SpeedUpBoosterTutorial::Routine() {
     TutorialSteps::HideMask(uiFactory);
     TutorialSteps::HideTap(uiFactory);
     TutorialSteps::HideTextBubble(uiFactory);
-    Complete();
 }
 
 }  // namespace lawn

@@ -5,6 +5,7 @@
 #include "engine/types/FieldVisitor.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 #include "game/city/ICameraManager.h"
 #include "game/core/services/Injection.h"
 #include "game/core/utils/MathExtensions.h"
@@ -19,10 +20,10 @@ void TutorialViewMask::DescribeType(engine::TypeBuilder<TutorialViewMask>& type)
 
 void TutorialViewMask::VisitFields(engine::FieldVisitor& visitor) {
     TutorialView::VisitFields(visitor);
-    visitor.Field("main", main);
-    visitor.Field("mask", mask);
-    visitor.Field("bg", bg);
-    visitor.Field("blocks", blocks);
+    visitor.Required("main", main);
+    visitor.Required("mask", mask);
+    visitor.Required("bg", bg);
+    visitor.Required("blocks", blocks);
     visitor.Field("useBlocks", useBlocks);
 }
 
@@ -71,6 +72,21 @@ void TutorialViewMask::ResetAlpha() { SetAlpha(bgInitialAlpha); }
 
 void TutorialViewMask::Update() {
     TutorialView::Update();
+    Follow();
+}
+
+void TutorialViewMask::OnEnable() {
+    TutorialView::OnEnable();
+    if (engine::UISystem* ui = engine::UISystem::Current())
+        lateFollow = ui->OnWillRenderCanvases.Subscribe([this] { Follow(); });
+}
+
+void TutorialViewMask::OnDisable() {
+    lateFollow.Reset();
+    TutorialView::OnDisable();
+}
+
+void TutorialViewMask::Follow() {
     if (!target || !IsShown()) return;
     SnapToTarget();
     UpdateSize();

@@ -73,6 +73,8 @@ public:
     void SendWorkerUnpackedEvent(BuildingId) override {}
     void SendBuildingUpgradedEvent(BuildingId) override {}
     void SendGlobalUpgradeBoughtEvent(GlobalUpgradeId) override {}
+    // The start-up tests send nothing that waits.
+    void WhenReady(std::function<void()>) override {}
 };
 class FakeEffects : public FakeStartup<IEffectsFactory> {
 public:
@@ -241,13 +243,18 @@ public:
 class FakeUpgrades : public IGlobalUpgradesManager, public Recorder {
 public:
     using Recorder::Recorder;
-    void RestoreBoughtUpgrades() override { Record("upgrades.RestoreBoughtUpgrades"); }
+    void RestoreBoughtUpgrades() override {
+        Record("upgrades.RestoreBoughtUpgrades");
+        if (onRestore) onRestore();
+    }
     void InitializeGlobalUpgradesData() override { Record("upgrades.InitializeGlobalUpgradesData"); }
     void ApplyNewUpgrade(GlobalUpgradeId) override { Record("upgrades.ApplyNewUpgrade"); }
     bool IsUpgradeAvailable(const GlobalUpgradeConfig*) const override { return false; }
     bool IsUpgradeAvailable(GlobalUpgradeId) const override { return false; }
     engine::Event<const GlobalUpgradeConfig*>& OnAnyUpgradeApplied() override { return onAnyUpgradeApplied; }
     engine::Event<const GlobalUpgradeConfig*> onAnyUpgradeApplied;
+    // What restoring does besides being recorded.
+    std::function<void()> onRestore;
 };
 
 // Registers the two component fakes (idempotent).
