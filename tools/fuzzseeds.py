@@ -2,7 +2,6 @@
 """Writes the seed corpus of the fuzz targets (fuzz/corpus/): a few valid inputs of each kind the
 game reads from outside its code, and a few of the damaged ones it must refuse. The fuzzers start
 from these and mutate them; scripts/test runs each briefly from here."""
-import base64
 import json
 import math
 import os
@@ -83,7 +82,7 @@ def save_records():
     }
 
 
-# ---- grass entries: base64 of PNG images of a 24 x 16 texture ----
+# ---- grass entries: PNG images of a 24 x 16 texture (the fuzzer stores each as base64) ----
 
 def png(width, height, rows, colour_type, depth):
     def chunk(kind, data):
@@ -101,12 +100,12 @@ def grass_entries():
     rgba = [bytes(c for x in range(w) for c in pixel(x, y)) for y in range(h)]
     rgb = [bytes(c for x in range(w) for c in pixel(x, y)[:3]) for y in range(h)]
     rgba16 = [b"".join(struct.pack(">H", c * 257) for x in range(w) for c in pixel(x, y)) for y in range(h)]
-    entry = lambda data: base64.b64encode(data)
     return {
-        "painted.txt": entry(png(w, h, rgba, 6, 8)),
-        "rgb.txt": entry(png(w, h, rgb, 2, 8)),
-        "sixteen-bit.txt": entry(png(w, h, rgba16, 6, 16)),
-        "ppm.txt": base64.b64encode(b"P6\n24 16\n65535\n"),
+        "painted.png": png(w, h, rgba, 6, 8),
+        "rgb.png": png(w, h, rgb, 2, 8),
+        "sixteen-bit.png": png(w, h, rgba16, 6, 16),
+        "too-large.png": png(48, 32, rgba + rgba, 6, 8)[:60],
+        "sixteen-bit.ppm": b"P6\n24 16\n65535\n",
     }
 
 
