@@ -22,8 +22,9 @@ struct CommandLine {
     std::optional<std::filesystem::path> outDirectory;
     // Frame (and, when given, screen) size in pixels; portrait 540 x 960 by default.
     std::optional<std::pair<int, int>> size;
-    // Headless: the scripted player plays (AutoPlayer).
+    // Headless: the scripted player plays (AutoPlayer), or a touch script does (TouchScript).
     bool autoplay = false;
+    std::optional<std::filesystem::path> inputScript;
     // The window closes itself after this many frames (tests).
     std::optional<long long> quitAfterFrames;
 

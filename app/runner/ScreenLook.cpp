@@ -36,12 +36,14 @@ bool ClearOfUi(Vector2 point) {
     return !events || events->RaycastAll(point).empty();
 }
 
-std::optional<Vector2> ScreenPointOf(const BaseButton& button) {
-    const auto* rect = dynamic_cast<const engine::RectTransform*>(&button.transform());
+namespace {
+
+std::optional<Vector2> ObjectScreenPoint(const engine::SceneObject& object) {
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(&object.transform());
     if (!rect) return std::nullopt;
     const auto corners = rect->GetWorldCorners();
     const Vector3 middle = (corners[0] + corners[2]) * 0.5f;
-    const engine::Canvas* canvas = button.sceneObject().GetComponentInParent<engine::Canvas>();
+    const engine::Canvas* canvas = object.GetComponentInParent<engine::Canvas>();
     const engine::Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
     const engine::Camera* camera = nullptr;
     if (root && root->renderMode == engine::RenderMode::WorldSpace)
@@ -52,8 +54,6 @@ std::optional<Vector2> ScreenPointOf(const BaseButton& button) {
     return engine::RectTransformUtility::WorldToScreenPoint(camera, middle);
 }
 
-namespace {
-
 bool IsWithin(const engine::SceneObject* object, const engine::SceneObject* ancestor) {
     for (; object; object = object->parent())
         if (object == ancestor) return true;
@@ -62,14 +62,21 @@ bool IsWithin(const engine::SceneObject* object, const engine::SceneObject* ance
 
 }  // namespace
 
+std::optional<Vector2> ScreenPointOf(const BaseButton& button) { return ObjectScreenPoint(button.sceneObject()); }
+
 std::optional<Vector2> Pressable(const BaseButton& button) {
-    if (!button.IsInteractive() || !button.sceneObject().ActiveInTree()) return std::nullopt;
-    const std::optional<Vector2> point = ScreenPointOf(button);
+    if (!button.IsInteractive()) return std::nullopt;
+    return PressablePoint(button.sceneObject());
+}
+
+std::optional<Vector2> PressablePoint(const engine::SceneObject& object) {
+    if (!object.ActiveInTree()) return std::nullopt;
+    const std::optional<Vector2> point = ObjectScreenPoint(object);
     if (!point || !OnScreen(*point, 1.0f)) return std::nullopt;
     const engine::EventSystem* events = engine::EventSystem::current();
     if (!events) return std::nullopt;
     const auto hits = events->RaycastAll(*point);
-    if (hits.empty() || !IsWithin(hits.front().gameObject.Get(), &button.sceneObject())) return std::nullopt;
+    if (hits.empty() || !IsWithin(hits.front().gameObject.Get(), &object)) return std::nullopt;
     return point;
 }
 

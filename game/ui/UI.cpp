@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/city/ICameraManager.h"
 #include "game/core/services/Injection.h"
+#include "game/progression/choices/ChoicesPopup.h"
 #include "game/progression/globalupgrades/GlobalUpgradesPopup.h"
 #include "game/ui/CompletedWindow.h"
 #include "game/ui/GameOverWindow.h"
@@ -42,6 +43,7 @@ void UI::VisitFields(engine::FieldVisitor& visitor) {
     visitor.Field("QuestTargetWindow", QuestTargetWindow);
     visitor.Field("GlobalUpgradesPopup", GlobalUpgradesPopup);
     visitor.Field("AreaClearedPopup", AreaClearedPopup);
+    visitor.Field("ChoicesPopup", ChoicesPopup);
     visitor.Field("TextBubblePopup", TextBubblePopup);
     visitor.Field("banner", banner);
     visitor.Field("showBannerOnStart", showBannerOnStart);
