@@ -637,6 +637,67 @@ def area_opened_window(tree):
 
 
 # ----------------------------------------------------------------------------------------------
+# The choices popup: a choice's answers as rows, then the picked answer's outcome
+
+
+def choice_row(tree, name, colour, rv):
+    """An answer row: a wide button showing the answer; the popup copies it once per answer. The
+    row, answer and reward templates wait outside the lists, which the popup empties."""
+    item_id, text_id = tree.id("choiceItem"), tree.id("choiceText")
+    button_id, row = button(tree, name, "", rect((0, 1), (1, 1), size=(0, 76), pivot=(0.5, 1)), colour, text_size=22)
+    row["children"][0]["children"].append(
+        text_node("Description", "", 22, stretch(8), WHITE, component_id=text_id, wrap=True))
+    row["components"] += [comp("LayoutElement", {"preferredHeight": 76}),
+                          comp("ChoicesPopupItem", {"description": ref(text_id), "button": ref(button_id), "isRV": rv},
+                               item_id)]
+    row["active"] = False
+    return item_id, row
+
+
+def choices_popup(tree):
+    title_id, group_id, outcome_id, fitter_id = tree.id("choiceTitle"), tree.id("choicesGroup"), \
+        tree.id("choiceOutcome"), tree.id("choiceFitter")
+    chosen_id, description_id, size_id = tree.id("chosenText"), tree.id("outcomeText"), tree.id("outcomeSize")
+    rewards_id, reward_item_id, reward_text = tree.id("outcomeRewards"), tree.id("rewardItem"), tree.id("rewardText")
+    close_id, close = close_cross(tree, "ChoicesCloseButton")
+    item_id, item = choice_row(tree, "ItemTemplate", BLUE, False)
+    rv_id, rv_item = choice_row(tree, "ItemRVTemplate", ORANGE, True)
+    ok_id, ok = button(tree, "ChoicesOkButton", "OK", rect((0.5, 0), size=(200, 80), pos=(0, 24), pivot=(0.5, 0)),
+                       GREEN, text_size=30)
+    column = {"spacing": 10, "childAlignment": UPPER_CENTER, "childControlWidth": True, "childControlHeight": False,
+              "childForceExpandWidth": True, "childForceExpandHeight": False}
+    reward_item = node("RewardItemTemplate", rect((0, 1), (1, 1), size=(0, 36), pivot=(0.5, 1)), [
+        comp("LayoutElement", {"preferredHeight": 36}),
+        comp("RewardItem", {"rewardText": ref(reward_text), "positiveColor": GREEN, "negativeColor": RED},
+             reward_item_id)],
+        [text_node("Text", "", 26, stretch(), INK, component_id=reward_text)], active=False)
+    outcome = node("OutcomeGroup", stretch(), [
+        comp("ChoicesOutcomeGroup", {"rewardItemTemplate": ref(reward_item_id), "rewardItemsContainer": ref(rewards_id),
+                                     "chosenRewardText": ref(chosen_id), "description": ref(description_id),
+                                     "descriptionSizeFitter": ref(size_id), "okButton": ref(ok_id)}, outcome_id),
+    ], [
+        text_node("Chosen", "", 26, rect((0.5, 1), size=(420, 60), pos=(0, -90), pivot=(0.5, 1)), GREY,
+                  component_id=chosen_id, wrap=True),
+        node("Outcome", rect((0.5, 1), size=(420, 80), pos=(0, -160), pivot=(0.5, 1)), [
+            label("", 24, INK, component_id=description_id, wrap=True),
+            comp("FitToTextSize", {"orientation": 2, "autoUpdate": True}, size_id)]),
+        node("Rewards", rect((0.5, 0), size=(300, 140), pos=(0, 120), pivot=(0.5, 0)),
+             [comp("VerticalLayoutGroup", column)], object_id=rewards_id),
+        ok,
+    ], active=False)
+    return popup(tree, "ChoicesPopup", "ChoicesPopup", {
+        "closeButton": ref(close_id), "itemTemplate": ref(item_id), "itemRVTemplate": ref(rv_id),
+        "choicesGroup": ref(group_id), "outcomeGroup": ref(outcome_id), "contentSizeFitterUpdater": ref(fitter_id),
+        "titleText": ref(title_id)}, [
+        text_node("Title", "", 28, rect((0.5, 1), size=(370, 60), pos=(-30, -24), pivot=(0.5, 1)), component_id=title_id),
+        node("Choices", rect((0, 0), (1, 1), size=(-40, -130), pos=(0, -45)),
+             [comp("VerticalLayoutGroup", column), comp("ContentSizeFitterUpdater", {}, fitter_id)], object_id=group_id),
+        outcome,
+        close,
+    ], (480, 560), extra_children=[item, rv_item, reward_item])
+
+
+# ----------------------------------------------------------------------------------------------
 # The debug menu
 
 # ScreenCorner values (0 bottom left, 1 bottom right, 2 top left, 3 top right) and key codes
@@ -731,6 +792,7 @@ def ui_template():
     over_id, over = game_over_window(flow)
     loading_id, loading = simple_window(tree, "LevelLoadingWindow", "LOADING...")
     area_opened_id, area_opened = area_opened_window(flow)
+    choices_id, choices = choices_popup(Tree("choices"))
     upgrades_id, upgrades = global_upgrades_popup(tree)
     cleared_id, cleared = area_cleared_popup(tree)
     bubble_id, bubble = text_bubble_popup(tree)
@@ -741,7 +803,7 @@ def ui_template():
 
     content = node("Content", stretch(), [], [
         node("AreaClearedPopupOpenHandler", stretch(), [comp("AreaClearedPopupOpenHandler")]),
-        hud_node, settings, quest, completed, over, loading, area_opened, upgrades, cleared,
+        hud_node, settings, quest, completed, over, loading, area_opened, upgrades, cleared, choices,
     ], object_id=content_id)
     particles_fields = {"attractableParticlesSystemTemplate": asset(PARTICLES)} if exists(PARTICLES) else {}
     canvas = node("Canvas", rect(), [
@@ -772,7 +834,8 @@ def ui_template():
         "DamageVignette": ref(vignette_id), "HUD": ref(hud_id), "CompletedWindow": ref(completed_id),
         "GameOverWindow": ref(over_id), "SettingsWindow": ref(settings_id), "LevelLoadingWindow": ref(loading_id),
         "QuestTargetWindow": ref(quest_id), "GlobalUpgradesPopup": ref(upgrades_id),
-        "AreaClearedPopup": ref(cleared_id), "TextBubblePopup": ref(bubble_id), "banner": ref(banner_id),
+        "AreaClearedPopup": ref(cleared_id), "ChoicesPopup": ref(choices_id), "TextBubblePopup": ref(bubble_id),
+        "banner": ref(banner_id),
         "showBannerOnStart": False, "bannerOffset": 100,
     })], [canvas])
     return {"id": "templates/ui/UI", "type": "Template", "root": root}
