@@ -332,8 +332,11 @@ def ui(name, anchors=((0, 0), (1, 1)), size=(0, 0), position=(0, 0), components=
     return obj
 
 
-def label(name, anchors, font_size, color, text="", alignment=4, object_id=None):
+def label(name, anchors, font_size, color, text="", alignment=4, object_id=None, fit=None):
+    """A one-line label; `fit` is the smallest size it may shrink to so its text fits the box."""
     fields = {"text": text, "fontSize": font_size, "alignment": alignment, "color": color, "enableWordWrapping": False}
+    if fit is not None:
+        fields.update({"enableAutoSizing": True, "fontSizeMin": fit, "overflowMode": 1})
     return ui(name, anchors, components=[{"type": "Label", "id": object_id, "fields": fields} if object_id else
                                          {"type": "Label", "fields": fields}])
 
@@ -350,6 +353,13 @@ def image(color, object_id=None, **fields):
 # (height 30) shows it at 0.3.
 VIEW_TILT = round(math.degrees(math.atan2(30.0, 20.0)), 2)
 POPUP_SIZE = (24.0, 17.0)
+# World canvases sort by this before distance: an open popup draws over everything else.
+POPUP_SORTING = 10
+# Screen fractions (left, top, right, bottom) the popup keeps clear: the HUD's bars and an edge.
+POPUP_SCREEN_MARGINS = [0.02, 0.16, 0.02, 0.14]
+STAR = {"$asset": "sprites/ui/Star"}
+STAR_EMPTY = [0.15, 0.15, 0.2, 0.55]
+RED_MARK = {"$asset": "sprites/ui/RedMark"}
 POPUP_TEXT = [0.16, 0.16, 0.2, 1.0]
 POPUP_MUTED = [0.35, 0.35, 0.4, 1.0]
 
@@ -357,17 +367,18 @@ POPUP_MUTED = [0.35, 0.35, 0.4, 1.0]
 def office_view(prefix):
     """The office's view: its popup (title, level, stars, band bar, reward, income, upgrade
     button, tier icon) and its red mark, with the inactive templates of a star and a price entry."""
-    star = ui("Star", size=(1.9, 1.9), components=[image([0.8, 0.8, 0.82, 1.0]),
+    # A dim star with the gold one over it once the band is done; the sprite is drawn gold.
+    star = ui("Star", size=(1.9, 1.9), components=[image(STAR_EMPTY, sprite=STAR, preserveAspect=True),
                                                     {"type": "CollectableProgressBarItem",
                                                      "fields": {"icon": {"$ref": prefix + "StarIcon"}}}],
-              children=[ui("Icon", ((0.1, 0.1), (0.9, 0.9)), components=[image([1.0, 0.78, 0.15, 1.0], prefix + "StarIcon")])],
+              children=[ui("Icon", components=[image([1, 1, 1, 1], prefix + "StarIcon", sprite=STAR, preserveAspect=True)])],
               id=prefix + "StarTemplate")
     price_item = ui("PriceItem", size=(9, 2.4),
                     components=[{"type": "AdaptivePriceViewItem",
                                  "fields": {"icon": {"$ref": prefix + "PriceIcon"}, "text": {"$ref": prefix + "PriceText"}}}],
                     children=[ui("Icon", ((0, 0.05), (0.25, 0.95)), components=[image([1, 1, 1, 1], prefix + "PriceIcon",
                                                                                        preserveAspect=True)]),
-                              label("Text", ((0.28, 0), (1, 1)), 2.0, POPUP_TEXT, alignment=3, object_id=prefix + "PriceText")],
+                              label("Text", ((0.28, 0), (1, 1)), 2.0, POPUP_TEXT, alignment=3, object_id=prefix + "PriceText", fit=1.3)],
                     id=prefix + "PriceItemTemplate")
     templates = ui("Templates", children=[star, price_item], active=False)
     button = ui("UpgradeButton", ((0.2, 0.04), (0.8, 0.25)),
@@ -376,7 +387,7 @@ def office_view(prefix):
                              "fields": {"baseRect": {"$ref": prefix + "UpgradeButtonObject"},
                                         "images": [{"$ref": prefix + "ButtonImage"}],
                                         "Text": {"$ref": prefix + "ButtonText"}}}],
-                children=[label("Label", ((0, 0), (1, 1)), 2.2, [1, 1, 1, 1], object_id=prefix + "ButtonText")],
+                children=[label("Label", ((0, 0), (1, 1)), 2.2, [1, 1, 1, 1], object_id=prefix + "ButtonText", fit=1.4)],
                 id=prefix + "UpgradeButtonObject")
     bar = ui("LevelsBar", ((0.05, 0.46), (0.8, 0.58)),
              components=[image([0.22, 0.22, 0.26, 1.0]),
@@ -385,7 +396,7 @@ def office_view(prefix):
                                      "type": 1, "highlightColor": [0.75, 1.0, 0.55, 1.0]}}],
              children=[ui("Fill", components=[image([0.45, 0.85, 0.3, 1.0], prefix + "LevelsFill", type=3, fillMethod=0,
                                                     fillOrigin=0, fillAmount=0.0)]),
-                       label("Text", ((0, 0), (1, 1)), 1.7, [1, 1, 1, 1], object_id=prefix + "LevelsText")])
+                       label("Text", ((0, 0), (1, 1)), 1.7, [1, 1, 1, 1], object_id=prefix + "LevelsText", fit=1.1)])
     stars = ui("Stars", ((0.6, 0.64), (0.96, 0.8)),
                components=[{"type": "HorizontalLayoutGroup", "fields": {"spacing": 0.3, "childAlignment": 5,
                                                                         "childForceExpandWidth": False,
@@ -408,33 +419,39 @@ def office_view(prefix):
                     "starsProgressBar": {"$ref": prefix + "Stars"}, "levelsProgressBar": {"$ref": prefix + "LevelsBar"},
                     "rewardIcon": {"$ref": prefix + "Reward"}, "incomePriceView": {"$ref": prefix + "Income"},
                     "upgradeButton": {"$ref": prefix + "UpgradeButton"}, "tierIcon": {"$ref": prefix + "Tier"}}
-    popup = ui("Popup", id=prefix + "PopupObject", active=False,
-               components=[{"type": "CanvasGroup", "id": prefix + "PopupGroup"}, image([0.98, 0.97, 0.92, 0.95]),
-                           {"type": "UpgradeableBuildingPopup", "id": prefix + "Popup", "fields": popup_fields}],
-               children=[label("Title", ((0.04, 0.82), (0.96, 0.98)), 2.4, POPUP_TEXT, object_id=prefix + "Title"),
+    # The popup is a world canvas of its own that sorts above every other (the marks of the
+    # neighbouring offices, signs, owners' bubbles), and it slides to stay clear of the screen's
+    # edges and of the HUD's top and bottom bars.
+    popup = ui("Popup", anchors=((0.5, 0), (0.5, 0)), size=POPUP_SIZE, position=(0, POPUP_SIZE[1] / 2),
+               id=prefix + "PopupObject", active=False,
+               components=[{"type": "Canvas", "fields": {"renderMode": 2, "sortingOrder": POPUP_SORTING}},
+                           {"type": "GraphicRaycaster"},
+                           {"type": "CanvasGroup", "id": prefix + "PopupGroup"}, image([0.98, 0.97, 0.92, 0.95]),
+                           {"type": "UpgradeableBuildingPopup", "id": prefix + "Popup", "fields": popup_fields},
+                           {"type": "KeepOnScreen", "fields": {"margins": POPUP_SCREEN_MARGINS}}],
+               children=[label("Title", ((0.04, 0.82), (0.96, 0.98)), 2.4, POPUP_TEXT, object_id=prefix + "Title", fit=1.6),
                          ui("TierIcon", ((0.04, 0.62), (0.16, 0.8)), components=[image([1, 1, 1, 1], prefix + "Tier",
                                                                                        preserveAspect=True)]),
-                         label("Level", ((0.19, 0.64), (0.58, 0.8)), 2.0, POPUP_TEXT, alignment=3, object_id=prefix + "Level"),
+                         label("Level", ((0.19, 0.64), (0.58, 0.8)), 2.0, POPUP_TEXT, alignment=3, object_id=prefix + "Level", fit=1.4),
                          stars, bar,
                          ui("RewardIcon", ((0.83, 0.44), (0.96, 0.6)), components=[image([1, 1, 1, 1], prefix + "Reward",
                                                                                          preserveAspect=True)]),
                          label("IncomeCaption", ((0.05, 0.28), (0.34, 0.43)), 1.7, POPUP_MUTED, "Income", alignment=3),
                          income, button, templates])
-    mark = ui("RedMark", ((0.5, 0), (0.5, 0)), size=(3, 3), position=(0, 1.5), id=prefix + "RedMarkObject",
+    mark = ui("RedMark", ((0.5, 0), (0.5, 0)), size=(3.6, 3.6), position=(0, 1.8), id=prefix + "RedMarkObject",
               components=[{"type": "CanvasGroup", "id": prefix + "RedMarkGroup"},
-                          image([0.9, 0.15, 0.15, 1.0], raycastTarget=False),
+                          image([1, 1, 1, 1], sprite=RED_MARK, preserveAspect=True, raycastTarget=False),
                           {"type": "CanvasGroupFader", "id": prefix + "RedMark",
-                           "fields": {"canvasGroup": {"$ref": prefix + "RedMarkGroup"}}}],
-              children=[label("Text", ((0, 0), (1, 1)), 2.4, [1, 1, 1, 1], "!")])
+                           "fields": {"canvasGroup": {"$ref": prefix + "RedMarkGroup"}}}])
     canvas = {"name": "Canvas", "transform": {"type": "RectTransform", "sizeDelta": list(POPUP_SIZE), "pivot": [0.5, 0]},
-              "components": [{"type": "Canvas", "fields": {"renderMode": 2}}, {"type": "GraphicRaycaster"},
+              "components": [{"type": "Canvas", "fields": {"renderMode": 2}},
                              {"type": "UpgradeableBuildingRedIndicatorUpdater",
                               "fields": {"building": {"$ref": prefix}, "redIndicatorFader": {"$ref": prefix + "RedMark"}}}],
-              "children": [popup, mark]}
+              "children": [mark]}
     return {"name": "View", "transform": {"position": [0, OFFICE_SIZE[1] + 0.3, 0], "euler": [VIEW_TILT, 0, 0]},
             "components": [{"type": "UpgradeableBuildingView", "id": prefix + "View",
                             "fields": {"Popup": {"$ref": prefix + "Popup"}}}],
-            "children": [canvas]}
+            "children": [canvas, popup]}
 
 
 BUILDINGS_LAYER = 8

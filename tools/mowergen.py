@@ -83,7 +83,8 @@ def panel():
                 "active": False,
                 "transform": rect(anchor_min=[0.25, 0.55], anchor_max=[1, 1], size=[0, 0]),
                 "components": [{"type": "Label", "id": "income", "fields": {
-                    "text": "<color=yellow>x{0}</color>", "fontSize": 0.35, "alignment": 4}}],
+                    "text": "<color=yellow>x{0}</color>", "fontSize": 0.35, "alignment": 4,
+                    "enableAutoSizing": True, "fontSizeMin": 0.2}}],
             },
         ],
     }

@@ -36,22 +36,29 @@ def rect(position=None, size=None, anchor_min=None, anchor_max=None):
     return transform
 
 
+# The bubble faces the player's camera as the building views do (citygen's view tilt), and its
+# text is sized to be read at the default zoom: two lines of about half a unit.
+BUBBLE_TILT = 56.31
+BUBBLE_SIZE = [7.0, 2.2]
+
+
 def bubble():
     return {
         "name": "TextBubble",
-        "transform": rect(position=[0, 2.4, 0], size=[3.2, 0.9]),
+        "transform": dict(rect(position=[0, 2.9, 0], size=BUBBLE_SIZE), euler=[BUBBLE_TILT, 0, 0]),
         "components": [
             {"type": "Canvas", "fields": {"renderMode": 2}},
             {"type": "CanvasGroup", "id": "bubbleGroup"},
-            {"type": "Image", "fields": {"color": [1.0, 1.0, 1.0, 0.92]}},
+            {"type": "Image", "fields": {"color": [1.0, 1.0, 1.0, 0.95]}},
             {"type": "InfoPopup", "id": "bubble", "fields": {
                 "canvasGroup": ref("bubbleGroup"), "text": ref("line"), "hideOnAwake": True}},
         ],
         "children": [{
             "name": "Line",
-            "transform": rect(anchor_min=[0.05, 0.05], anchor_max=[0.95, 0.95], size=[0, 0]),
+            "transform": rect(anchor_min=[0.04, 0.06], anchor_max=[0.96, 0.94], size=[0, 0]),
             "components": [{"type": "Label", "id": "line", "fields": {
-                "text": "", "fontSize": 0.3, "alignment": 4, "color": [0.15, 0.15, 0.15, 1.0]}}],
+                "text": "", "fontSize": 0.62, "alignment": 4, "color": [0.12, 0.12, 0.14, 1.0],
+                "enableWordWrapping": True, "enableAutoSizing": True, "fontSizeMin": 0.4, "overflowMode": 1}}],
         }],
     }
 

@@ -234,11 +234,13 @@ def tutorials_config():
               [WORKER_INCOME], building=OFFICE_1),
         entry(GLOBAL_UPGRADE_1, "GlobalUpgradeTutorial", "Upgrades make your mowers better.\nBuy your first one!",
               [UPGRADE_OFFICE_1], upgrade=MOVE_SPEED_OFFICE_1X1),
+        # The tutorials that point with the one mask run one after another: the booster's between
+        # the first upgrade's and the second office's.
         entry(SPEED_UP_BOOSTER_UNPACKING, "SpeedUpBoosterTutorial",
-              "A speed-up booster arrived!\nTap the box, then use the speed-up button.", [UPGRADE_OFFICE_1],
+              "A speed-up booster arrived!\nTap the box, then use the speed-up button.", [GLOBAL_UPGRADE_1],
               booster=SPEED_UP),
-        entry(BUY_OFFICE_2, "BuyBuildingTutorial", "Open a new office to hire more mowers!", [GLOBAL_UPGRADE_1],
-              upgrade=UNLOCK_OFFICE_2),
+        entry(BUY_OFFICE_2, "BuyBuildingTutorial", "Open a new office to hire more mowers!",
+              [SPEED_UP_BOOSTER_UNPACKING], upgrade=UNLOCK_OFFICE_2),
         entry(TIERS_EXPLANATION, "TiersExplanationTutorial",
               "This lawn is tougher: it belongs to the next tier.\nBetter mowers cut it faster.", [BUY_OFFICE_2]),
         entry(UNLOCK_AREA_2, "UnlockAreaTutorial", "The area is cleared!\nBuy the next area to keep mowing.",

@@ -34,6 +34,14 @@ RED = [0.9, 0.25, 0.22, 1]
 GREY = [0.55, 0.57, 0.6, 1]
 DIM = [0, 0, 0, 0.6]
 
+RED_MARK = "sprites/ui/RedMark"
+SPEAKER = "sprites/ui/Speaker"
+
+# The top bar: counters on the left, the experience bar and the settings button on the right, and
+# between them the area panel. The narrowest canvas (a 9:21 phone) is 471 units wide.
+COUNTER_WIDTH = 170
+AREA_PANEL = (180, 64)
+
 
 def ref(local_id):
     return {"$ref": local_id}
@@ -80,13 +88,36 @@ def image(color, component_id=None, hits=False):
     return comp("Image", {"color": color, "raycastTarget": hits}, component_id)
 
 
-def label(text, size, color=INK, alignment=MIDDLE_CENTER, component_id=None, wrap=False):
-    return comp("Label", {"text": text, "fontSize": size, "color": color, "alignment": alignment,
-                          "enableWordWrapping": wrap, "raycastTarget": False}, component_id)
+# Label overflow modes: what a label does with text its box cannot hold.
+OVERFLOW, ELLIPSIS = 0, 1
 
 
-def text_node(name, text, size, transform, color=INK, alignment=MIDDLE_CENTER, component_id=None, wrap=False):
-    return node(name, transform, [label(text, size, color, alignment, component_id, wrap)])
+def label(text, size, color=INK, alignment=MIDDLE_CENTER, component_id=None, wrap=False, fit=None,
+          overflow=OVERFLOW, outline=None):
+    """A label; `fit` is the smallest size it may shrink to so its text fits the box."""
+    fields = {"text": text, "fontSize": size, "color": color, "alignment": alignment, "enableWordWrapping": wrap,
+              "raycastTarget": False, "overflowMode": overflow}
+    if fit is not None:
+        fields.update({"enableAutoSizing": True, "fontSizeMin": fit})
+    if outline is not None:
+        fields.update({"outlineColor": outline[0], "outlineWidth": outline[1]})
+    return comp("Label", fields, component_id)
+
+
+def text_node(name, text, size, transform, color=INK, alignment=MIDDLE_CENTER, component_id=None, wrap=False,
+              fit=None, overflow=OVERFLOW):
+    return node(name, transform, [label(text, size, color, alignment, component_id, wrap, fit, overflow)])
+
+
+def inset(left, top, right, bottom):
+    """Stretched over the parent, less the given insets."""
+    return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+            "anchoredPosition": [(left - right) / 2, (bottom - top) / 2], "sizeDelta": [-(left + right), -(top + bottom)]}
+
+
+def sprite_image(sprite, color=WHITE, component_id=None):
+    return comp("Image", {"sprite": asset(sprite), "color": color, "preserveAspect": True, "raycastTarget": False},
+                component_id)
 
 
 def canvas_group(component_id):
@@ -126,7 +157,7 @@ def progress_bar(tree, name, transform, fill_color, text=None, extra_components=
     fields = {"fill": ref(fill_id), "fillDuration": 0.4}
     if text is not None:
         text_id = tree.id("barText")
-        children.append(text_node("Text", text, 20, stretch(), WHITE, component_id=text_id))
+        children.append(text_node("Text", text, 20, stretch(), WHITE, component_id=text_id, fit=12))
         fields["text"] = ref(text_id)
     return bar_id, node(name, transform, [image(PANEL_DARK), comp("ProgressBar", fields, bar_id)] + list(extra_components),
                         children + list(extra_children))
@@ -149,15 +180,17 @@ def exists(asset_id):
 
 
 PRICE_ITEM = "templates/ui/AdaptivePriceViewItem"
+# For texts that carry the currency's inline sprite (the priced buttons): no second icon.
+PRICE_TEXT_ITEM = "templates/ui/AdaptivePriceViewTextItem"
 PARTICLES = "templates/ui/AttractableParticlesSystem"
 
 
-def price_view(tree, name, transform):
-    """An adaptive price view: its items come from the price item template, or from an inactive
-    item of its own beside its row while there is none."""
+def price_view(tree, name, transform, item_template=PRICE_ITEM):
+    """An adaptive price view: its items come from the given price item template, or from an
+    inactive item of its own beside its row while there is none."""
     view_id, row_id = tree.id("priceView"), tree.id("priceRow")
-    if exists(PRICE_ITEM):
-        item_ref, extra = asset(PRICE_ITEM), []
+    if exists(item_template):
+        item_ref, extra = asset(item_template), []
     else:
         item_id, item = price_item_template(tree)
         item_ref, extra = ref(item_id), [item]
@@ -174,12 +207,13 @@ def price_view(tree, name, transform):
 
 def currency_counter(tree, name, currency_id, icon_color, pos):
     view_id, text_id, icon_id = tree.id("counter"), tree.id("counterText"), tree.id("counterIcon")
-    return view_id, node(name, rect((0, 1), size=(190, 54), pos=pos, pivot=(0, 1)), [
+    return view_id, node(name, rect((0, 1), size=(COUNTER_WIDTH, 54), pos=pos, pivot=(0, 1)), [
         image(PANEL_DARK),
         comp("CurrencyViewMono", {"currencyId": currency_id, "textField": ref(text_id), "icon": ref(icon_id)}, view_id),
     ], [
         node("Icon", rect((0, 0.5), size=(42, 42), pos=(28, 0)), [image(icon_color, icon_id)]),
-        text_node("Text", "0", 30, rect((0, 0), (1, 1), size=(-62, 0), pos=(26, 0)), WHITE, MIDDLE_LEFT, text_id),
+        text_node("Text", "0", 30, rect((0, 0), (1, 1), size=(-62, 0), pos=(26, 0)), WHITE, MIDDLE_LEFT, text_id,
+                  fit=20),
     ])
 
 
@@ -201,12 +235,16 @@ def experience_bar(tree):
 
 
 def grass_bar(tree):
+    """The current area's name and its cleared blocks, on a backing of its own in the top bar,
+    between the counters and the settings button: never printed over the city's area signs."""
     name_id = tree.id("areaName")
-    bar_id, bar = progress_bar(tree, "Bar", rect((0.5, 0), size=(220, 22), pos=(0, 8), pivot=(0.5, 0)), GREEN)
-    return node("GrassProgressBar", rect((0.5, 1), size=(240, 64), pos=(40, -140), pivot=(0.5, 1)), [
+    bar_id, bar = progress_bar(tree, "Bar", rect((0.5, 0), (0.5, 0), size=(AREA_PANEL[0] - 20, 20), pos=(0, 9),
+                                                  pivot=(0.5, 0)), GREEN)
+    return node("GrassProgressBar", rect((1, 1), size=AREA_PANEL, pos=(-88, -72), pivot=(1, 1)), [
+        image(PANEL_DARK),
         comp("GrassProgressBarHandler", {"progressBar": ref(bar_id), "areaNameTextField": ref(name_id)}),
-    ], [text_node("AreaName", "", 24, rect((0.5, 1), size=(240, 30), pos=(0, 0), pivot=(0.5, 1)), WHITE,
-                  component_id=name_id), bar])
+    ], [text_node("AreaName", "", 22, rect((0.5, 1), size=(AREA_PANEL[0] - 16, 30), pos=(0, -3), pivot=(0.5, 1)),
+                  WHITE, component_id=name_id, fit=14, overflow=ELLIPSIS), bar])
 
 
 def missions_view(tree):
@@ -230,7 +268,7 @@ def missions_view(tree):
         node("Panel", stretch(), [image(PANEL_DARK)]),
         node("Icon", rect((0, 0.5), size=(56, 56), pos=(38, 0)), [image(ORANGE, icon_id)]),
         text_node("Description", "", 20, rect((0, 1), (1, 1), size=(-86, 44), pos=(35, -6), pivot=(0.5, 1)), WHITE,
-                  MIDDLE_LEFT, text_id, wrap=True),
+                  MIDDLE_LEFT, text_id, wrap=True, fit=14, overflow=ELLIPSIS),
         bar,
         cover,
     ])
@@ -247,7 +285,8 @@ def hud(tree):
         extra_components=[comp("GlobalUpgradesButtonClickHandler"),
                           comp("RedIndicatorGlobalUpgradesUpdater", {"icon": ref(red_dot)})],
         text_size=30, shake=True,
-        children=[node("RedIndicator", rect((1, 1), size=(30, 30), pos=(-6, -6)), [image(RED)], object_id=red_dot)])
+        children=[node("RedIndicator", rect((1, 1), size=(38, 38), pos=(-4, -4)), [sprite_image(RED_MARK)],
+                       object_id=red_dot)])
     shop_id, shop = button(tree, "ShopButton", "SHOP", rect((1, 0), size=(150, 96), pos=(-20, 24), pivot=(1, 0)), BLUE,
                            text_size=30)
     active_text, timer_text, timer_bg = tree.id("speedActive"), tree.id("speedTimer"), tree.id("speedTimerBg")
@@ -270,7 +309,7 @@ def hud(tree):
     settings_button["components"].append(comp("SettingsOpenButtonClickHandler", {"button": ref(settings_button_id)}))
     hud_id, group_id = tree.id("hud"), tree.id("hudGroup")
     top = node("TopBar", rect((0, 1), (1, 1), size=(0, 160), pos=(0, 0), pivot=(0.5, 1)), [], [
-        node("Currencies", rect((0, 1), size=(190, 116), pos=(16, -16), pivot=(0, 1)), [], [bills, gems]),
+        node("Currencies", rect((0, 1), size=(COUNTER_WIDTH, 116), pos=(16, -16), pivot=(0, 1)), [], [bills, gems]),
         xp,
     ])
     return hud_id, node("HUD", stretch(), [
@@ -355,19 +394,22 @@ def simple_window(tree, name, title):
 # Popups
 
 
-def popup(tree, name, kind, fields, content_children, size, dim=DIM, content_pos=(0, 0), extra_children=()):
+def popup(tree, name, kind, fields, content_children, size=None, dim=DIM, content_pos=(0, 0), extra_children=(),
+          content_transform=None):
+    """A popup over a dimmed screen; its content panel is `size` big, or placed by
+    `content_transform`."""
     group_id, content_id, popup_id = tree.id(name + "Group"), tree.id(name + "Content"), tree.id(name)
     base = {"canvasGroup": ref(group_id), "content": ref(content_id)}
     base.update(fields)
-    content = node("Content", rect(size=size, pos=content_pos), [image(PANEL, hits=True)], content_children,
-                   object_id=content_id)
+    transform = content_transform or rect(size=size, pos=content_pos)
+    content = node("Content", transform, [image(PANEL, hits=True)], content_children, object_id=content_id)
     children = [node("Dim", stretch(), [image(dim, hits=True)])] if dim else []
     return popup_id, node(name, stretch(), [canvas_group(group_id), comp(kind, base, popup_id)],
                           children + [content] + list(extra_children))
 
 
-def close_cross(tree, name, pos=(-10, -10)):
-    return button(tree, name, "X", rect((1, 1), size=(64, 64), pos=pos, pivot=(1, 1)), RED, text_size=30)
+def close_cross(tree, name, pos=(-10, -10), size=64):
+    return button(tree, name, "X", rect((1, 1), size=(size, size), pos=pos, pivot=(1, 1)), RED, text_size=30)
 
 
 def area_cleared_popup(tree):
@@ -377,25 +419,32 @@ def area_cleared_popup(tree):
                                                                       pivot=(0.5, 0)), GREEN, text_size=34)
     return popup(tree, "AreaClearedPopup", "AreaClearedPopup",
                  {"areaNameText": ref(name_id), "rewardView": ref(view_id), "getButton": ref(get_id)}, [
-                     text_node("Title", "AREA CLEARED!", 40, rect((0.5, 1), size=(420, 60), pos=(0, -24),
-                                                                  pivot=(0.5, 1))),
-                     text_node("AreaName", "", 30, rect((0.5, 1), size=(420, 44), pos=(0, -88), pivot=(0.5, 1)),
-                               GREY, component_id=name_id),
-                     node("RewardBack", rect(size=(400, 70), pos=(0, -10)), [image(PANEL_DARK)]),
+                     text_node("Title", "AREA CLEARED!", 40, rect((0.5, 1), size=(400, 60), pos=(0, -24),
+                                                                  pivot=(0.5, 1)), fit=28),
+                     text_node("AreaName", "", 30, rect((0.5, 1), size=(400, 44), pos=(0, -88), pivot=(0.5, 1)),
+                               GREY, component_id=name_id, fit=20, overflow=ELLIPSIS),
+                     node("RewardBack", rect(size=(380, 70), pos=(0, -10)), [image(PANEL_DARK)]),
                      view,
                      get,
-                 ], (460, 400))
+                 ], (440, 400))
+
+
+# The speech bubble: across the top of the screen, over the top bar, so that the city's middle and
+# the bottom buttons stay free for what it explains.
+BUBBLE_HEIGHT = 160
+PORTRAIT = 104
 
 
 def text_bubble_popup(tree):
     dimmer_id, icon_id, text_id = tree.id("dimmer"), tree.id("speaker"), tree.id("speakerText")
-    close_id, close = close_cross(tree, "TextBubbleCloseButton", (10, 10))
+    close_id, close = close_cross(tree, "TextBubbleCloseButton", (-8, -8), size=46)
     group_id, content_id, popup_id = tree.id("bubbleGroup"), tree.id("bubbleContent"), tree.id("bubble")
-    # Over the top bar: the city's middle and the bottom buttons stay free for what it explains.
-    bubble = node("Content", rect((0.5, 1), size=(510, 150), pos=(0, -12), pivot=(0.5, 1)), [image(PANEL)], [
-        node("SpeakerIcon", rect((0, 0.5), size=(90, 90), pos=(60, 0)), [image(GREEN, icon_id)]),
-        text_node("SpeakerText", "", 24, rect((0, 0), (1, 1), size=(-140, -20), pos=(60, 0)), INK, MIDDLE_LEFT,
-                  text_id, wrap=True),
+    bubble = node("Content", rect((0, 1), (1, 1), size=(-28, BUBBLE_HEIGHT), pos=(0, -12), pivot=(0.5, 1)),
+                  [image(PANEL)], [
+        node("SpeakerIcon", rect((0, 0.5), size=(PORTRAIT, PORTRAIT), pos=(14 + PORTRAIT / 2, 0)),
+             [sprite_image(SPEAKER, component_id=icon_id)]),
+        text_node("SpeakerText", "", 23, inset(PORTRAIT + 26, 14, 60, 14), INK, MIDDLE_LEFT, text_id, wrap=True,
+                  fit=15, overflow=ELLIPSIS),
         close,
     ], object_id=content_id)
     # The dimmer never takes hits: while the bubble explains something, taps go to what it explains.
@@ -407,55 +456,116 @@ def text_bubble_popup(tree):
     ], [node("Dimmer", stretch(), [image([0, 0, 0, 0], dimmer_id)]), bubble])
 
 
+# An upgrade row: the icon, then the title across the row and the description beside the price
+# button. Sized for the longest shipped texts at the narrowest canvas; each label shrinks a little
+# and then ends in an ellipsis before it could spill.
+ROW_HEIGHT = 122
+ROW_TEXT_LEFT = 88
+PRICE_BUTTON = (116, 54)
+ROW_BG = [1, 1, 1, 1]
+ROW_BG_LOCKED = [0.87, 0.87, 0.89, 1]
+ROW_TITLE = [0.12, 0.13, 0.17, 1]
+ROW_TEXT = [0.27, 0.29, 0.34, 1]
+# A locked price button turns slate, so the red price on it stays readable.
+PRICE_LOCKED = [0.2, 0.22, 0.27, 1]
+
+
+def click_effect(component_id):
+    """The burst a purchase sets off at the price button: discs in canvas units and unscaled
+    time, since the popup may pause the game."""
+    return node("ClickEffect", {"position": [0, 0, 0]}, [
+        comp("ParticleSystem", {
+            "duration": 0.4, "loop": False, "playOnAwake": False, "useUnscaledTime": True, "simulationSpace": 0,
+            "startLifetime": {"mode": 3, "constantMin": 0.45, "constantMax": 0.8},
+            "startSpeed": {"mode": 3, "constantMin": 140, "constantMax": 320},
+            "startSize": {"mode": 3, "constantMin": 9, "constantMax": 16},
+            "startColor": {"mode": 2, "colorMin": [1.0, 0.82, 0.2, 1.0], "colorMax": [0.45, 0.9, 0.35, 1.0]},
+            "gravityModifier": 45, "maxParticles": 60,
+            "rateOverTime": {"mode": 0, "constantMin": 0, "constantMax": 0},
+            "bursts": [{"time": 0.0, "minCount": 26, "maxCount": 32, "cycleCount": 1, "repeatInterval": 0.01}],
+            "shapeType": 0, "shapeRadius": 14}, component_id),
+        comp("ParticleSystemRenderer"),
+    ])
+
+
 def upgrades_item_template(tree):
     item_id, item_object = tree.id("upgradeItem"), tree.id("upgradeItemObject")
     icon_id, bg_id, title_id, desc_id = tree.id("uIcon"), tree.id("uBg"), tree.id("uTitle"), tree.id("uDesc")
-    highlight_id = tree.id("uHighlight")
-    view_id, view = price_view(tree, "Price", stretch())
-    price_id, price = button(tree, "PriceButton", "", rect((1, 0.5), size=(150, 70), pos=(-14, 0), pivot=(1, 0.5)),
-                             GREEN, kind="HyperCasualButtonPrice", extra_fields={"priceView": ref(view_id)},
-                             children=[view])
-    return item_id, node("ItemTemplate", rect((0, 1), (1, 1), size=(0, 110), pivot=(0.5, 1)), [
-        comp("LayoutElement", {"preferredHeight": 110}),
+    highlight_id, effect_id = tree.id("uHighlight"), tree.id("uEffect")
+    view_id, view = price_view(tree, "Price", stretch(), PRICE_TEXT_ITEM)
+    price_id, price = button(tree, "PriceButton", "", rect((1, 0), size=PRICE_BUTTON, pos=(-12, 12), pivot=(1, 0)),
+                             GREEN, kind="HyperCasualButtonPrice",
+                             extra_fields={"priceView": ref(view_id), "inactiveColor": PRICE_LOCKED},
+                             extra_components=[comp("HyperCasualButtonScrollRectDetector")],
+                             children=[view, click_effect(effect_id)])
+    description_right = 12 + PRICE_BUTTON[0] + 10
+    # Pivot in the middle: the tutorials' hole centres on the row they point at.
+    return item_id, node("ItemTemplate", rect((0, 1), (1, 1), size=(0, ROW_HEIGHT)), [
+        comp("LayoutElement", {"preferredHeight": ROW_HEIGHT}),
         comp("GlobalUpgradesPopupItem", {"icon": ref(icon_id), "bg": ref(bg_id), "title": ref(title_id),
                                          "description": ref(desc_id), "priceButton": ref(price_id),
-                                         "highlight": ref(highlight_id)}, item_id),
+                                         "clickEffect": ref(effect_id), "highlight": ref(highlight_id),
+                                         "inactiveBgColor": ROW_BG_LOCKED}, item_id),
     ], [
         node("Highlight", stretch(-4), [image(ORANGE, highlight_id)], active=False),
-        node("Bg", stretch(), [image([0.9, 0.88, 0.82, 1], bg_id)]),
-        node("Icon", rect((0, 0.5), size=(80, 80), pos=(54, 0)), [image(WHITE, icon_id)]),
-        text_node("Title", "", 24, rect((0, 1), (1, 1), size=(-280, 40), pos=(-10, -10), pivot=(0.5, 1)), INK,
-                  MIDDLE_LEFT, title_id),
-        text_node("Description", "", 18, rect((0, 0), (1, 0), size=(-280, 50), pos=(-10, 10), pivot=(0.5, 0)), GREY,
-                  UPPER_LEFT, desc_id, wrap=True),
+        node("Bg", stretch(), [image(ROW_BG, bg_id)]),
+        node("Icon", rect((0, 0.5), size=(64, 64), pos=(44, 0)), [image(WHITE, icon_id)]),
+        text_node("Title", "", 22, inset(ROW_TEXT_LEFT, 10, 12, ROW_HEIGHT - 40), ROW_TITLE, MIDDLE_LEFT, title_id,
+                  fit=16, overflow=ELLIPSIS),
+        text_node("Description", "", 17, inset(ROW_TEXT_LEFT, 44, description_right, 10), ROW_TEXT, UPPER_LEFT,
+                  desc_id, wrap=True, fit=13, overflow=ELLIPSIS),
         price,
     ], active=False, object_id=item_object)
 
 
+def empty_placeholder(placeholder_id):
+    """What the list shows when nothing is on offer."""
+    return node("EmptyPlaceholder", inset(24, 110, 24, 40), [], [
+        node("Icon", rect((0.5, 0.5), size=(96, 96), pos=(0, 70)), [sprite_image("sprites/ui/Worker")]),
+        text_node("Text", "Nothing to buy right now.\nYour mowers are earning: come back soon!", 24,
+                  rect((0, 0.5), (1, 0.5), size=(0, 110), pos=(0, -40)), ROW_TEXT, wrap=True, fit=16,
+                  overflow=ELLIPSIS),
+    ], active=False, object_id=placeholder_id)
+
+
+# Below the speech bubble, which the tutorials show while the popup is open.
+POPUP_TOP = 12 + BUBBLE_HEIGHT + 12
+
+
 def global_upgrades_popup(tree):
-    container_id = tree.id("upgradesList")
-    close_id, close = close_cross(tree, "GlobalUpgradesCloseButton")
+    container_id, viewport_id, placeholder_id = tree.id("upgradesList"), tree.id("upgradesViewport"), tree.id("empty")
+    close_id, close = close_cross(tree, "GlobalUpgradesCloseButton", (-12, -12), size=56)
     item_id, item = upgrades_item_template(tree)
-    items = node("Items", rect((0, 0), (1, 1), size=(-32, -120), pos=(0, -40)), [
-        comp("VerticalLayoutGroup", {"spacing": 10, "childAlignment": UPPER_CENTER, "childControlWidth": True,
+    items = node("Items", rect((0, 1), (1, 1), size=(0, 0), pivot=(0.5, 1)), [
+        comp("VerticalLayoutGroup", {"spacing": 8, "padding": {"left": 0, "right": 0, "top": 0, "bottom": 8},
+                                     "childAlignment": UPPER_CENTER, "childControlWidth": True,
                                      "childControlHeight": False, "childForceExpandWidth": True,
                                      "childForceExpandHeight": False}),
+        comp("ContentSizeFitter", {"verticalFit": 2}),
     ], object_id=container_id)
+    # The rows scroll in a clipped view; a drag anywhere on the list (a row's price button hands
+    # its drag on) moves them.
+    viewport = node("Viewport", stretch(), [image(CLEAR, hits=True), comp("RectMask2D")], [items],
+                    object_id=viewport_id)
+    scroll = node("List", inset(12, 92, 12, 14), [
+        comp("ScrollRect", {"content": ref(container_id), "viewport": ref(viewport_id), "horizontal": False,
+                            "vertical": True, "movementType": 1, "elasticity": 0.1, "inertia": True,
+                            "decelerationRate": 0.135}),
+    ], [viewport])
+    # The panel follows the canvas with fixed margins, so it fits every phone from 3:4 to 9:21.
     return popup(tree, "GlobalUpgradesPopup", "GlobalUpgradesPopup",
-                 {"closeButton": ref(close_id), "itemTemplate": ref(item_id), "itemsContainer": ref(container_id)}, [
-                     text_node("Title", "UPGRADES", 40, rect((0.5, 1), size=(400, 60), pos=(0, -24), pivot=(0.5, 1))),
-                     items,
+                 {"closeButton": ref(close_id), "itemTemplate": ref(item_id), "itemsContainer": ref(container_id),
+                  "currentEmptyPlaceholderItem": ref(placeholder_id)}, [
+                     text_node("Title", "UPGRADES", 40, rect((0.5, 1), size=(300, 60), pos=(0, -20), pivot=(0.5, 1)),
+                               fit=28),
+                     scroll,
+                     empty_placeholder(placeholder_id),
                      close,
-                 ], (500, 760), extra_children=[item])
+                 ], content_transform=inset(18, POPUP_TOP, 18, 72), extra_children=[item])
 
 
 # ----------------------------------------------------------------------------------------------
 # The level flow: the completed, game-over and loading windows and the area-opened window
-
-
-def sprite_image(sprite_id, component_id=None, color=WHITE):
-    return comp("Image", {"color": color, "sprite": asset(sprite_id), "raycastTarget": False, "preserveAspect": True},
-                component_id)
 
 
 def price(*entries):
@@ -508,7 +618,7 @@ def leaderboard_row(tree, name, transform, highlight=False):
         node("Rank", rect((0, 0.5), size=(96, 40), pos=(56, 0)), [
             label("0", 24, INK, MIDDLE_LEFT, rank_text),
             comp("Counter", {"label": ref(rank_text), "format": "#{0}"}, rank_id)]),
-        node("Flag", rect((0, 0.5), size=(44, 44), pos=(132, 0)), [sprite_image("sprites/results/FlagA", icon_id)]),
+        node("Flag", rect((0, 0.5), size=(44, 44), pos=(132, 0)), [sprite_image("sprites/results/FlagA", component_id=icon_id)]),
         text_node("Name", "", 24, rect((0, 0.5), size=(200, 40), pos=(268, 0)), INK, MIDDLE_LEFT, name_id),
     ], object_id=content_id)
     return item_id, node(name, transform, [
@@ -517,7 +627,7 @@ def leaderboard_row(tree, name, transform, highlight=False):
     ], [content])
 
 
-LEADERBOARD_ROWS, ROW_HEIGHT, VISIBLE_ROWS = 7, 60, 5
+LEADERBOARD_ROWS, LEADERBOARD_ROW_HEIGHT, LEADERBOARD_VISIBLE_ROWS = 7, 60, 5
 
 
 def fake_leaderboard(tree, group_id):
@@ -527,21 +637,21 @@ def fake_leaderboard(tree, group_id):
         tree.id("lbRows")
     rows, row_ids = [], []
     for i in range(LEADERBOARD_ROWS):
-        row_id, row = leaderboard_row(tree, "Row%d" % (i + 1), rect((0, 1), (1, 1), size=(0, ROW_HEIGHT),
-                                                                    pos=(0, -ROW_HEIGHT * i), pivot=(0.5, 1)))
+        row_id, row = leaderboard_row(tree, "Row%d" % (i + 1), rect((0, 1), (1, 1), size=(0, LEADERBOARD_ROW_HEIGHT),
+                                                                    pos=(0, -LEADERBOARD_ROW_HEIGHT * i), pivot=(0.5, 1)))
         rows.append(row)
         row_ids.append(row_id)
-    height = ROW_HEIGHT * VISIBLE_ROWS
+    height = LEADERBOARD_ROW_HEIGHT * LEADERBOARD_VISIBLE_ROWS
     front_id, front = leaderboard_row(tree, "FrontRow", stretch(), highlight=True)
     list_node = node("List", rect(size=(400, height), pos=(0, -50)), [
         comp("ScrollRect", {"content": ref(rows_id), "viewport": ref(viewport_id), "horizontal": False,
                             "vertical": True, "movementType": 2, "inertia": False}, scroll_id),
     ], [
         node("Viewport", stretch(), [image(PANEL_DARK), comp("RectMask2D")], [
-            node("Rows", rect((0, 1), (1, 1), size=(0, ROW_HEIGHT * LEADERBOARD_ROWS), pivot=(0.5, 1)), [], rows,
+            node("Rows", rect((0, 1), (1, 1), size=(0, LEADERBOARD_ROW_HEIGHT * LEADERBOARD_ROWS), pivot=(0.5, 1)), [], rows,
                  object_id=rows_id),
         ], object_id=viewport_id),
-        node("Front", rect((0, 0.5), (1, 0.5), size=(16, ROW_HEIGHT + 8)), [], [front]),
+        node("Front", rect((0, 0.5), (1, 0.5), size=(16, LEADERBOARD_ROW_HEIGHT + 8)), [], [front]),
     ])
     return board_id, node("LeaderboardGroup", stretch(), [
         canvas_group(group_id),
@@ -563,15 +673,15 @@ def completed_window(tree):
             image(PANEL_DARK),
             comp("CurrencyView", {"textField": ref(text_id), "icon": ref(icon_id)}, view_id),
         ], [
-            node("Icon", rect((0, 0.5), size=(52, 52), pos=(44, 0)), [sprite_image("sprites/currencies/Bills", icon_id)]),
+            node("Icon", rect((0, 0.5), size=(52, 52), pos=(44, 0)), [sprite_image("sprites/currencies/Bills", component_id=icon_id)]),
             text_node("Text", "0", 40, rect((0, 0), (1, 1), size=(-90, 0), pos=(40, 0)), WHITE, MIDDLE_LEFT, text_id),
         ]),
         tap,
         claim,
     ])
     board_id, board = fake_leaderboard(tree, board_group)
-    body = panel((480, 640), [
-        text_node("Title", "LEVEL COMPLETED!", 40, rect((0.5, 1), size=(460, 60), pos=(0, -24), pivot=(0.5, 1)), GREEN),
+    body = panel((460, 640), [
+        text_node("Title", "LEVEL COMPLETED!", 40, rect((0.5, 1), size=(440, 60), pos=(0, -24), pivot=(0.5, 1)), GREEN),
         text_node("Level", "LEVEL 1", 28, rect((0.5, 1), size=(400, 40), pos=(0, -84), pivot=(0.5, 1)), GREY,
                   component_id=level_id),
         reward,
@@ -611,7 +721,7 @@ def area_opened_window(tree):
             comp("AreasMapItem", {"Id": area_id, "image": ref(image_id), "animationDuration": 0.15}, item_id),
         ], [text_node("Text", str(area_id), 40, stretch(), WHITE)]))
         item_ids.append(item_id)
-    marker = node("Marker", rect(size=(48, 48)), [sprite_image("sprites/ui/Star", marker_id)])
+    marker = node("Marker", rect(size=(48, 48)), [sprite_image("sprites/ui/Star", component_id=marker_id)])
     map_next_id, map_next = button(tree, "MapNextButton", "NEXT", rect((0.5, 0), size=(220, 80), pos=(0, 30),
                                                                        pivot=(0.5, 0)), GREEN, text_size=30)
     gate_next_id, gate_next = button(tree, "GateNextButton", "NEXT", rect((0.5, 0), size=(220, 80), pos=(0, 30),
@@ -694,7 +804,7 @@ def choices_popup(tree):
              [comp("VerticalLayoutGroup", column), comp("ContentSizeFitterUpdater", {}, fitter_id)], object_id=group_id),
         outcome,
         close,
-    ], (480, 560), extra_children=[item, rv_item, reward_item])
+    ], (460, 560), extra_children=[item, rv_item, reward_item])
 
 
 # ----------------------------------------------------------------------------------------------
@@ -759,10 +869,10 @@ def debug_menu(tree):
         children.append(reward)
     children.append(text_node(
         "Hint", "Opens with three fingers in the top-left, top-right and bottom-left corners, or D+E+V held.", 18,
-        rect((0.5, 0), size=(440, 60), pos=(0, 16), pivot=(0.5, 0)), GREY, wrap=True))
+        rect((0.5, 0), size=(440, 72), pos=(0, 12), pivot=(0.5, 0)), GREY, wrap=True))
     content = node("Content", stretch(), [], [
         node("Dim", stretch(), [image(DIM, hits=True)]),
-        node("Panel", rect(size=(480, 600)), [image(PANEL, hits=True)], children),
+        node("Panel", rect(size=(460, 600)), [image(PANEL, hits=True)], children),
     ], object_id=content_id)
     # The counter stays on screen after the panel closes, at the top middle between the balances
     # and the level bar.
@@ -857,9 +967,9 @@ def intro_template():
         comp("IntroSceneUI", {"animator": ref(animator_id), "button": ref(button_id)}),
     ], [
         node("Backdrop", stretch(), [image([0.16, 0.42, 0.2, 0.88], hits=True)]),
-        text_node("Title", "LawnCity", 84, rect((0.5, 0.5), size=(520, 120), pos=(0, 160)), WHITE),
-        text_node("Subtitle", "Mow the whole city green", 30, rect((0.5, 0.5), size=(520, 60), pos=(0, 70)),
-                  [0.9, 1, 0.9, 1]),
+        text_node("Title", "LawnCity", 84, rect((0, 0.5), (1, 0.5), size=(-40, 120), pos=(0, 160)), WHITE, fit=48),
+        text_node("Subtitle", "Mow the whole city green", 30, rect((0, 0.5), (1, 0.5), size=(-40, 60), pos=(0, 70)),
+                  [0.9, 1, 0.9, 1], fit=20),
         play,
     ])
     return {"id": "templates/IntroSceneUI", "type": "Template", "root": root}

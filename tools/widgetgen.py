@@ -3,6 +3,8 @@
 templates that the price row and the star bar spawn:
 
   templates/ui/AdaptivePriceViewItem      an icon and an amount that refit to the text
+  templates/ui/AdaptivePriceViewTextItem  an amount alone, for price texts that carry their
+                                          currency's inline sprite (the priced buttons)
   templates/ui/CollectableProgressBarItem a dim star with the collected star over it
 
 The star is drawn gold, so the item's icon keeps a white tint and tier sprites show as drawn.
@@ -35,36 +37,41 @@ def draw_star():
     canvas.save("Star")
 
 
-def price_item():
-    # The root spans the icon and the refitted label; its height stays the row's.
+def price_item(with_icon):
+    """An amount that refits to its text; the root spans it (and the icon), its height stays the
+    row's. Without the icon the text's own "<sprite=N>" shows the currency, once."""
+    text_at = 40 if with_icon else 0
+    children = []
+    if with_icon:
+        children.append({
+            "name": "Icon",
+            "transform": rect((36, 36), anchor=(0, 0.5), pivot=(0, 0.5)),
+            "components": [{"type": "Image", "id": "icon", "fields": {
+                "sprite": {"$asset": "sprites/currencies/Bills"}, "preserveAspect": True, "raycastTarget": False}}],
+        })
+    children.append({
+        "name": "Text",
+        "transform": rect((48 if with_icon else 60, 40), anchor=(0, 0.5), pivot=(0, 0.5), position=(text_at, 0)),
+        "components": [
+            {"type": "Label", "id": "text", "fields": {
+                "fontSize": 28 if with_icon else 26, "alignment": 3 if with_icon else 4, "enableWordWrapping": False,
+                "raycastTarget": False}},
+            {"type": "FitToTextSize", "fields": {"orientation": 1}},
+        ],
+    })
+    fields = {"icon": ref("icon"), "text": ref("text")} if with_icon else {"text": ref("text")}
+    name = "AdaptivePriceViewItem" if with_icon else "AdaptivePriceViewTextItem"
     return {
-        "id": "templates/ui/AdaptivePriceViewItem",
+        "id": "templates/ui/" + name,
         "type": "Template",
         "root": {
-            "name": "AdaptivePriceViewItem",
-            "transform": rect((84, 40)),
+            "name": name,
+            "transform": rect((84 if with_icon else 60, 40)),
             "components": [
-                {"type": "AdaptivePriceViewItem", "fields": {"icon": ref("icon"), "text": ref("text")}},
+                {"type": "AdaptivePriceViewItem", "fields": fields},
                 {"type": "FitToChildrenSize", "fields": {"fitType": 0, "orientation": 1}},
             ],
-            "children": [
-                {
-                    "name": "Icon",
-                    "transform": rect((36, 36), anchor=(0, 0.5), pivot=(0, 0.5)),
-                    "components": [{"type": "Image", "id": "icon", "fields": {
-                        "sprite": {"$asset": "sprites/currencies/Bills"}, "preserveAspect": True,
-                        "raycastTarget": False}}],
-                },
-                {
-                    "name": "Text",
-                    "transform": rect((48, 40), anchor=(0, 0.5), pivot=(0, 0.5), position=(40, 0)),
-                    "components": [
-                        {"type": "Label", "id": "text", "fields": {
-                            "fontSize": 28, "alignment": 3, "enableWordWrapping": False, "raycastTarget": False}},
-                        {"type": "FitToTextSize", "fields": {"orientation": 1}},
-                    ],
-                },
-            ],
+            "children": children,
         },
     }
 
@@ -105,7 +112,8 @@ def write(template):
 
 def main():
     draw_star()
-    write(price_item())
+    write(price_item(with_icon=True))
+    write(price_item(with_icon=False))
     write(star_item())
 
 

@@ -8,6 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/object/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/city/buildings/CharacterBoxTransformer.h"
 #include "game/city/buildings/UpgradeableBuilding.h"
 #include "game/city/buildings/UpgradeableBuildingPopup.h"
@@ -210,6 +211,29 @@ std::optional<AutoPlayer::Gesture> WorkerToWatch() {
     return std::nullopt;
 }
 
+// An affordable upgrade scrolled out of the popup's list: a drag on the list brings it into view,
+// a part of the list's height at a time.
+std::optional<AutoPlayer::Gesture> ScrollToAffordableUpgrade() {
+    // A tutorial's mask lets no drag through.
+    if (HintShown<TutorialViewMask>()) return std::nullopt;
+    for (GlobalUpgradesPopup* popup : FindAll<GlobalUpgradesPopup>()) {
+        if (!popup->IsOpen()) continue;
+        const auto* scroll = popup->sceneObject().GetComponentInChildren<engine::ScrollRect>();
+        const std::optional<engine::Rect> view = scroll && scroll->viewRect() ? ScreenRectOf(*scroll->viewRect()) : std::nullopt;
+        if (!view) continue;
+        for (HyperCasualButtonPrice* price : popup->sceneObject().GetComponentsInChildren<HyperCasualButtonPrice>()) {
+            const std::optional<Vector2> point = price->IsInteractive() ? ScreenPointOf(*price) : std::nullopt;
+            if (!point || (point->y >= view->YMin() && point->y <= view->YMax())) continue;
+            const Vector2 from = view->Center();
+            const float reach = view->height * 0.6f;
+            const float pull = std::clamp(from.y - point->y, -reach, reach);
+            return AutoPlayer::Gesture{AutoPlayer::Gesture::Kind::Drag, from, from + Vector2{0.0f, pull},
+                                       "scroll the upgrades list to an affordable one"};
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<AutoPlayer::Gesture> AutoPlayer::Look() {
@@ -217,6 +241,7 @@ std::optional<AutoPlayer::Gesture> AutoPlayer::Look() {
     // Popups, windows and open offices before the city; the HUD's buttons after it.
     const std::optional<RankedButton> button = BestButton();
     if (button && button->rank < 4) return button->gesture;
+    if (auto scroll = ScrollToAffordableUpgrade()) return scroll;
     if (auto hint = GestureHint()) return hint;
     if (auto box = WaitingDeliveryBox()) return box;
     if (auto box = WaitingBoosterBox()) return box;

@@ -13,6 +13,7 @@
 
 #include "app/runner/AutoPlayer.h"
 #include "app/runner/GameHost.h"
+#include "app/runner/Poses.h"
 #include "app/runner/TouchScript.h"
 #include "app/window/WindowRunner.h"
 #include "engine/core/Errors.h"
@@ -43,7 +44,9 @@ constexpr const char* Usage =
     "  --out DIR          folder for --screenshot-every and the script's shots, made when missing\n"
     "  --quit-after-frames N  close the window after N frames\n"
     "  --autoplay         headless: a scripted player taps through the game as a new player would\n"
-    "  --input-script FILE  headless: play the touch script in FILE (taps, presses, waits, shots)\n";
+    "  --input-script FILE  headless: play the touch script in FILE (taps, presses, waits, shots)\n"
+    "  --pose NAME        headless, after the simulated seconds and before --screenshot: upgrades-list,\n"
+    "                     building-popup, play-start or speech-bubble (see docs/screenshots)\n";
 
 double ParseSeconds(const std::string& text) {
     std::size_t used = 0;
@@ -217,6 +220,13 @@ int RunHeadless(const CommandLine& commandLine, const char* executable) {
                                                                    : std::filesystem::path(shot));
         }
     }
+    if (commandLine.pose) {
+        try {
+            PlayPose(host, *commandLine.pose);
+        } catch (const engine::InvalidOperationError& e) {
+            throw PictureError(e.what());  // the game ran; the picture it was asked for never came
+        }
+    }
     if (commandLine.screenshot) photographer->Shoot(host, *commandLine.screenshot);
     // Closing the app on a phone sends it to the background first, which saves.
     host.LoseFocus();
@@ -273,6 +283,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             commandLine.autoplay = true;
         } else if (argument == "--input-script") {
             commandLine.inputScript = value();
+        } else if (argument == "--pose") {
+            commandLine.pose = value();
+            if (!IsPose(*commandLine.pose)) throw engine::ArgumentError("--pose: no pose '" + *commandLine.pose + "'");
         } else if (argument == "--quit-after-frames") {
             commandLine.quitAfterFrames = ParseFrames(value());
         } else {

@@ -25,6 +25,8 @@ struct CommandLine {
     // Headless: the scripted player plays (AutoPlayer), or a touch script does (TouchScript).
     bool autoplay = false;
     std::optional<std::filesystem::path> inputScript;
+    // Headless: a pose played before the last picture (Poses.h).
+    std::optional<std::string> pose;
     // The window closes itself after this many frames (tests).
     std::optional<long long> quitAfterFrames;
 

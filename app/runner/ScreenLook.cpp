@@ -1,5 +1,7 @@
 #include "app/runner/ScreenLook.h"
 
+#include <cmath>
+
 #include "engine/input/Screen.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
@@ -38,21 +40,43 @@ bool ClearOfUi(Vector2 point) {
 
 namespace {
 
+// The camera its canvas is seen through; none for overlays.
+const engine::Camera* CanvasCameraOf(const engine::SceneObject& object) {
+    const engine::Canvas* canvas = object.GetComponentInParent<engine::Canvas>();
+    const engine::Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
+    if (root && root->renderMode == engine::RenderMode::WorldSpace)
+        return root->worldCamera() ? root->worldCamera() : engine::Camera::main();
+    if (root && root->renderMode == engine::RenderMode::ScreenSpaceCamera) return root->worldCamera();
+    return nullptr;
+}
+
 std::optional<Vector2> ObjectScreenPoint(const engine::SceneObject& object) {
     const auto* rect = dynamic_cast<const engine::RectTransform*>(&object.transform());
     if (!rect) return std::nullopt;
     const auto corners = rect->GetWorldCorners();
     const Vector3 middle = (corners[0] + corners[2]) * 0.5f;
-    const engine::Canvas* canvas = object.GetComponentInParent<engine::Canvas>();
-    const engine::Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
-    const engine::Camera* camera = nullptr;
-    if (root && root->renderMode == engine::RenderMode::WorldSpace)
-        camera = root->worldCamera() ? root->worldCamera() : engine::Camera::main();
-    else if (root && root->renderMode == engine::RenderMode::ScreenSpaceCamera)
-        camera = root->worldCamera();
+    const engine::Camera* camera = CanvasCameraOf(object);
     if (camera && camera->WorldToScreenPoint(middle).z <= 0.0f) return std::nullopt;
     return engine::RectTransformUtility::WorldToScreenPoint(camera, middle);
 }
+
+}  // namespace
+
+std::optional<Vector2> ScreenPointOf(const BaseButton& button) { return ObjectScreenPoint(button.sceneObject()); }
+
+std::optional<engine::Rect> ScreenRectOf(const engine::RectTransform& rect) {
+    const engine::Camera* camera = CanvasCameraOf(rect.sceneObject());
+    Vector2 lo(INFINITY, INFINITY), hi(-INFINITY, -INFINITY);
+    for (const Vector3& corner : rect.GetWorldCorners()) {
+        if (camera && camera->WorldToScreenPoint(corner).z <= 0.0f) return std::nullopt;
+        const Vector2 point = engine::RectTransformUtility::WorldToScreenPoint(camera, corner);
+        lo = Vector2::Min(lo, point);
+        hi = Vector2::Max(hi, point);
+    }
+    return engine::Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
+}
+
+namespace {
 
 bool IsWithin(const engine::SceneObject* object, const engine::SceneObject* ancestor) {
     for (; object; object = object->parent())
@@ -61,8 +85,6 @@ bool IsWithin(const engine::SceneObject* object, const engine::SceneObject* ance
 }
 
 }  // namespace
-
-std::optional<Vector2> ScreenPointOf(const BaseButton& button) { return ObjectScreenPoint(button.sceneObject()); }
 
 std::optional<Vector2> Pressable(const BaseButton& button) {
     if (!button.IsInteractive()) return std::nullopt;

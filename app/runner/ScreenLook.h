@@ -4,10 +4,15 @@
 #include <optional>
 #include <vector>
 
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/SceneObject.h"
 #include "engine/scene/Engine.h"
+
+namespace engine {
+class RectTransform;
+}
 
 namespace lawn {
 class BaseButton;
@@ -33,6 +38,8 @@ bool OnScreen(engine::Vector2 point, float margin);
 std::optional<engine::Vector2> ScreenPointOf(engine::Vector3 world);
 // The middle of a button's rectangle on screen, through its canvas's camera.
 std::optional<engine::Vector2> ScreenPointOf(const BaseButton& button);
+// The screen box a UI rectangle covers, through its canvas's camera.
+std::optional<engine::Rect> ScreenRectOf(const engine::RectTransform& rect);
 // No UI graphic under the point: a tap there reaches the world.
 bool ClearOfUi(engine::Vector2 point);
 // Where a person would press the button: interactive, on screen, and the first thing under its

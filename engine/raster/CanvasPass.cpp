@@ -66,7 +66,9 @@ void CanvasPass::Draw(const UIDrawItem& item, const RenderView& view) {
         std::vector<RasterVertex> vertices;
         vertices.reserve(mesh.vertices.size());
         for (const UIVertex& v : mesh.vertices) vertices.push_back(RasterVertex{view.ToClip(v.position), v.uv, v.color});
-        rasterizer_.DrawTriangles(vertices, mesh.indices, UiState(TexelSource::Of(item.texture), view.depthTest));
+        DrawState state = UiState(TexelSource::Of(item.texture), view.depthTest);
+        state.roundDisc = item.roundDisc;
+        rasterizer_.DrawTriangles(vertices, mesh.indices, state);
     }
     rasterizer_.ResetScissor();
 }

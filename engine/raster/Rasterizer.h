@@ -2,8 +2,10 @@
 // Draws triangles given in clip space (GL convention: visible where -w <= x, y, z <= w) into a
 // frame. Triangles are clipped to the view volume, mapped into the viewport, and filled by pixel
 // centres with the top-left rule, so triangles that share an edge never both draw a pixel of it.
-// Texture coordinates and colours are interpolated perspective-correctly; depth is the clip z / w
-// and passes when nearer than what is stored.
+// Texture coordinates and colours are interpolated perspective-correctly; depth is the clip z / w.
+// The depth test lets a pixel through unless it lies more than kCoplanarDepth behind what is
+// stored: coplanar surfaces from different meshes interpolate depths a few float steps apart, so
+// they count as equal and the one drawn later shows, wherever the eye is, instead of flickering.
 //
 // A rasterizer draws straight into its frame, or records into a DrawList that draws it later
 // (in bands, on several threads) with exactly the same result.
@@ -22,6 +24,11 @@ namespace engine {
 class DrawList;
 class FrameBuffer;
 struct RasterTriangle;
+
+// 16 float steps of depth just below 1, where the world lies. With the default clip planes
+// (0.3, 1000) that is a gap along the line of sight of about 1.6e-6 d^2 at distance d: a
+// thousandth of a unit at 25 units, a hundredth at 80. Surfaces closer than that draw in order.
+inline constexpr float kCoplanarDepth = 0x1p-20f;
 
 struct RasterVertex {
     Vector4 clip;

@@ -98,7 +98,7 @@ template <Texturing T, bool Opaque>
     const float w0 = static_cast<float>(e[0] * t.invArea), w1 = static_cast<float>(e[1] * t.invArea),
                 w2 = static_cast<float>(e[2] * t.invArea);
     const float z = w0 * t.z[0] + w1 * t.z[1] + w2 * t.z[2];
-    if (k.depthTest && !(z < depth)) return;
+    if (k.depthTest && !(z <= depth + kCoplanarDepth)) return;
     const float invW = w0 * t.invW[0] + w1 * t.invW[1] + w2 * t.invW[2];
     const float perspective = 1.0f / invW;
     Vector2 uv;

@@ -17,6 +17,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UIRenderList.h"
 
 namespace engine {
 
@@ -52,6 +53,11 @@ bool Contains(const std::string& text, const char* part) { return text.find(part
 
 // The game's grass shader tints uncut (white) grass and shows mowed strokes in their own colour.
 bool IsGrass(const Material& material) { return Contains(material.shader, "Grass"); }
+
+// UI particles belong to their screen canvas, which draws them over the world.
+bool DrawnWithItsCanvas(const Renderer& renderer) {
+    return dynamic_cast<const ParticleSystemRenderer*>(&renderer) && DrawnWithScreenCanvas(renderer.sceneObject());
+}
 
 }  // namespace
 
@@ -101,7 +107,7 @@ void WorldPass::Collect(const SceneObject& object, std::vector<const Renderer*>&
     if (view_.DrawsLayer(object.layer))
         for (const auto& component : object.Components())
             if (const auto* renderer = dynamic_cast<const Renderer*>(component.get());
-                renderer && renderer->IsAlive() && renderer->enabled())
+                renderer && renderer->IsAlive() && renderer->enabled() && !DrawnWithItsCanvas(*renderer))
                 found.push_back(renderer);
     for (const auto& child : object.Children()) Collect(*child, found);
 }

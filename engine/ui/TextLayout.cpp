@@ -98,6 +98,60 @@ std::vector<LineSpan> BreakLines(const std::vector<Item>& items, float maxWidth,
     return lines;
 }
 
+// A laid-out line before placement: its items (without the line break) and its size.
+struct Line {
+    std::vector<Item> items;
+    float size = 0.0f;
+};
+
+// Slack for sums of advances that should exactly fill a width or height.
+constexpr float kFitTolerance = 0.01f;
+constexpr char32_t kEllipsis = U'\u2026';
+
+float VisibleWidth(const std::vector<Item>& items) { return VisibleWidth(items, 0, items.size()); }
+
+// Drops items from the end of the line until it fits the width; with an ellipsis, until the
+// ellipsis fits after it too, and then adds it in the style of the last character kept (or cut).
+void CutToWidth(Line& line, float width, bool ellipsis) {
+    if (!ellipsis) {
+        while (!line.items.empty() && VisibleWidth(line.items) > width + kFitTolerance) line.items.pop_back();
+        return;
+    }
+    const Item style = line.items.empty() ? Item{0, -1, Color(), line.size, 0.0f} : line.items.back();
+    Item mark{kEllipsis, -1, style.color, style.size, TextMetrics::Advance(kEllipsis) * style.size};
+    while (!line.items.empty() && VisibleWidth(line.items) + mark.advance > width + kFitTolerance) {
+        mark.color = line.items.back().color;
+        mark.size = line.items.back().size;
+        mark.advance = TextMetrics::Advance(kEllipsis) * mark.size;
+        line.items.pop_back();
+    }
+    while (!line.items.empty() && line.items.back().IsSpace()) line.items.pop_back();
+    line.items.push_back(mark);
+}
+
+// Keeps the lines that fit the area's height (at least one) and cuts lines that are too wide;
+// true when anything was dropped or cut.
+bool FitToArea(std::vector<Line>& lines, const Rect& area, float spacing, bool ellipsis) {
+    std::size_t kept = 0;
+    float height = 0.0f;
+    for (const Line& line : lines) {
+        const float next = height + (kept > 0 ? spacing : 0.0f) + line.size * TextMetrics::kLineHeight;
+        if (kept > 0 && !(next <= area.height + kFitTolerance)) break;
+        height = next;
+        ++kept;
+    }
+    const bool dropped = kept < lines.size();
+    lines.resize(kept);
+    bool cut = dropped;
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        const bool tooWide = VisibleWidth(lines[l].items) > area.width + kFitTolerance;
+        if (!tooWide && !(dropped && l + 1 == lines.size())) continue;
+        CutToWidth(lines[l], area.width, ellipsis);
+        cut = true;
+    }
+    return cut;
+}
+
 }  // namespace
 
 TextLayout TextLayout::Build(const std::vector<TextRun>& runs, const TextLayoutSettings& settings) {
@@ -107,15 +161,22 @@ TextLayout TextLayout::Build(const std::vector<TextRun>& runs, const TextLayoutS
     float maxWidth = settings.wrap && Mathf::IsFinite(area.width) && area.width > 0.0f
                          ? area.width
                          : std::numeric_limits<float>::infinity();
-    std::vector<LineSpan> spans = BreakLines(items, maxWidth, settings.baseSize);
+    std::vector<Line> lines;
+    for (const LineSpan& span : BreakLines(items, maxWidth, settings.baseSize))
+        lines.push_back(Line{std::vector<Item>(items.begin() + static_cast<std::ptrdiff_t>(span.begin),
+                                               items.begin() + static_cast<std::ptrdiff_t>(span.end)),
+                             span.size});
 
     float spacing = settings.lineSpacing * 0.01f * settings.baseSize;
-    for (std::size_t l = 0; l < spans.size(); ++l) {
+    if (settings.overflow != TextOverflow::Overflow && Mathf::IsFinite(area.width) && Mathf::IsFinite(area.height))
+        layout.truncated_ = FitToArea(lines, area, spacing, settings.overflow == TextOverflow::Ellipsis);
+
+    for (std::size_t l = 0; l < lines.size(); ++l) {
         TextLine line;
-        line.width = VisibleWidth(items, spans[l].begin, spans[l].end);
-        line.height = spans[l].size * TextMetrics::kLineHeight;
+        line.width = VisibleWidth(lines[l].items);
+        line.height = lines[l].size * TextMetrics::kLineHeight;
         layout.width_ = Mathf::Max(layout.width_, line.width);
-        layout.height_ += line.height + (l + 1 < spans.size() ? spacing : 0.0f);
+        layout.height_ += line.height + (l + 1 < lines.size() ? spacing : 0.0f);
         layout.lines_.push_back(line);
     }
 
@@ -123,13 +184,12 @@ TextLayout TextLayout::Build(const std::vector<TextRun>& runs, const TextLayoutS
     float horizontal = HorizontalFraction(settings.alignment);
     bool any = false;
     float top = blockTop;
-    for (std::size_t l = 0; l < spans.size(); ++l) {
+    for (std::size_t l = 0; l < lines.size(); ++l) {
         TextLine& line = layout.lines_[l];
         line.x = area.x + (area.width - line.width) * horizontal;
-        line.baseline = top - spans[l].size * TextMetrics::kAscent;
+        line.baseline = top - lines[l].size * TextMetrics::kAscent;
         float pen = line.x;
-        for (std::size_t i = spans[l].begin; i < spans[l].end; ++i) {
-            const Item& item = items[i];
+        for (const Item& item : lines[l].items) {
             if (!item.IsSpace()) {
                 TextGlyph glyph;
                 glyph.codepoint = item.codepoint;

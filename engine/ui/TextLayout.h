@@ -6,6 +6,11 @@
 // finite width, a line breaks at the last space that keeps it within the width (spaces at a break
 // and at line ends take no width), or inside a word that alone is too wide. Lines are aligned in
 // the area by the anchor; y grows upwards, as in a RectTransform.
+//
+// Overflow: text that does not fit the area spills out of it by default. With Ellipsis or
+// Truncate the lines that would reach below the area are dropped (the first line always stays),
+// and a line wider than the area (unwrapped text, or a last kept line that had more after it)
+// is cut at the last character that fits; Ellipsis ends a cut line with an ellipsis (U+2026).
 #include <limits>
 #include <vector>
 
@@ -16,6 +21,8 @@
 
 namespace engine {
 
+enum class TextOverflow { Overflow = 0, Ellipsis = 1, Truncate = 2 };
+
 struct TextLayoutSettings {
     // Where the text goes; its width is the wrapping width.
     Rect area;
@@ -24,6 +31,7 @@ struct TextLayoutSettings {
     // Extra space after each line but the last, in hundredths of the base size.
     float lineSpacing = 0.0f;
     float baseSize = 0.0f;
+    TextOverflow overflow = TextOverflow::Overflow;
 };
 
 struct TextGlyph {
@@ -55,6 +63,8 @@ public:
     float height() const { return height_; }
     // The union of the glyph boxes; empty (at the alignment point) when nothing is visible.
     Rect bounds() const { return bounds_; }
+    // Whether the overflow mode dropped or cut anything.
+    bool truncated() const { return truncated_; }
 
 private:
     std::vector<TextGlyph> glyphs_;
@@ -62,6 +72,7 @@ private:
     float width_ = 0.0f;
     float height_ = 0.0f;
     Rect bounds_;
+    bool truncated_ = false;
 };
 
 }  // namespace engine

@@ -38,6 +38,8 @@ float Advance(char32_t c) {
         units = kBasicLatin[c - 0x20];
     else if (c >= 0xA0 && c <= 0xFF)
         units = kLatin1[c - 0xA0];
+    else if (c == U'\u2026')  // the ellipsis that cut lines end with
+        units = 2048;
     else if (c == U'\t')
         units = static_cast<std::uint16_t>(kBasicLatin[0] * 4);
     return static_cast<float>(units) / kUnitsPerEm;

@@ -1,7 +1,7 @@
 #pragma once
 // The fixed text metrics the UI lays text out with, so that layout is the same headless and in a
 // window, on every machine. Advances are those of DejaVu Sans (the UI font) for Basic Latin and
-// Latin-1, in ems; other characters take the width of a digit.
+// Latin-1 and for the ellipsis, in ems; other characters take the width of a digit.
 namespace engine::TextMetrics {
 
 // Above and below the baseline, and their sum, the height of one line, in ems.

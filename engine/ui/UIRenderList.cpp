@@ -2,6 +2,11 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/object/SceneObject.h"
+#include "engine/object/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -54,6 +59,9 @@ struct Walker {
         if (!object.activeInHierarchy()) return;
         for (Graphic* graphic : object.GetComponents<Graphic>())
             if (graphic->isActiveAndEnabled() && !HiddenMaskGraphic(*graphic)) Add(*graphic, clipped, clip);
+        if (canvas.renderMode != RenderMode::WorldSpace)
+            for (ParticleSystemRenderer* particles : object.GetComponents<ParticleSystemRenderer>())
+                if (particles->IsAlive() && particles->enabled()) AddParticles(*particles, clipped, clip);
         if (const RectTransform* rect = RectTransform::Of(object); rect && ClipsChildren(object)) {
             Rect own = ScreenRectOf(*rect, camera);
             clip = clipped ? Intersect(clip, own) : own;
@@ -88,9 +96,48 @@ struct Walker {
         item.clipRect = clip;
         items.push_back(std::move(item));
     }
+
+    void AddParticles(const ParticleSystemRenderer& renderer, bool clipped, const Rect& clip) {
+        const ParticleSystem* system = renderer.particleSystem();
+        if (!system || system->particles().empty()) return;
+        const Material* material = renderer.sharedMaterial();
+        Color tint = material && material->HasProperty("_Color") ? material->color() : Color::White();
+        tint.a *= CanvasGroup::GroupAlpha(renderer.sceneObject());
+        // Facing the camera; overlays lie in the screen's plane.
+        const Transform* eye = camera ? &camera->transform() : nullptr;
+        const Vector3 right = eye ? eye->right() : Vector3(1.0f, 0.0f, 0.0f);
+        const Vector3 up = eye ? eye->up() : Vector3(0.0f, 1.0f, 0.0f);
+        const float scale = renderer.transform().lossyScale().x;
+        UIDrawItem item;
+        for (const Particle& particle : system->particles()) {
+            const Vector3 centre = system->WorldPosition(particle);
+            const float half = particle.startSize * 0.5f * scale;
+            const Color colour = Color(particle.startColor) * tint;
+            const Vector3 r = right * half, u = up * half;
+            const auto v0 = item.mesh.AddVertex(centre - r - u, colour, Vector2(0.0f, 0.0f));
+            const auto v1 = item.mesh.AddVertex(centre - r + u, colour, Vector2(0.0f, 1.0f));
+            const auto v2 = item.mesh.AddVertex(centre + r + u, colour, Vector2(1.0f, 1.0f));
+            const auto v3 = item.mesh.AddVertex(centre + r - u, colour, Vector2(1.0f, 0.0f));
+            item.mesh.AddTriangle(v0, v1, v2);
+            item.mesh.AddTriangle(v2, v3, v0);
+        }
+        item.canvas = Ref<Canvas>(&canvas);
+        item.camera = camera;
+        item.texture = material ? material->mainTexture() : nullptr;
+        item.roundDisc = item.texture == nullptr;
+        item.clipped = clipped;
+        item.clipRect = clip;
+        items.push_back(std::move(item));
+    }
 };
 
 }  // namespace
+
+bool DrawnWithScreenCanvas(const SceneObject& object) {
+    const Canvas* canvas = object.GetComponentInParent<Canvas>();
+    const Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
+    return root && root->isActiveAndEnabled() && root->renderMode != RenderMode::WorldSpace;
+}
 
 std::vector<UIDrawItem> CollectUIDrawItems() {
     std::vector<UIDrawItem> items;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
@@ -51,21 +52,42 @@ void UISystem::Remove(GraphicRaycaster& raycaster) { std::erase(raycasters_, &ra
 void UISystem::Add(EventSystem& eventSystem) { AddOnce(eventSystems_, eventSystem); }
 void UISystem::Remove(EventSystem& eventSystem) { std::erase(eventSystems_, &eventSystem); }
 
+namespace {
+
+// How far behind the others a canvas that is not an overlay is drawn: a world canvas by its
+// distance from its camera, a camera canvas by its plane distance.
+float DrawDistance(const Canvas& canvas) {
+    if (canvas.renderMode != RenderMode::WorldSpace) return canvas.planeDistance;
+    const Camera* camera = canvas.eventCamera();
+    return camera ? (canvas.transform().position() - camera->transform().position()).Magnitude() : 0.0f;
+}
+
+}  // namespace
+
 std::vector<Canvas*> UISystem::RootCanvasesInRenderOrder() const {
-    std::vector<Canvas*> roots;
-    for (Canvas* canvas : canvases_)
-        if (canvas->isRootCanvas()) roots.push_back(canvas);
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
-        bool overlayA = a->isOverlay(), overlayB = b->isOverlay();
-        if (overlayA != overlayB) return overlayB;  // overlays draw last
-        if (!overlayA) {
-            float depthA = a->eventCamera() ? a->eventCamera()->depth : 0.0f;
-            float depthB = b->eventCamera() ? b->eventCamera()->depth : 0.0f;
-            if (depthA != depthB) return depthA < depthB;
-        }
-        return a->sortingOrder < b->sortingOrder;
+    struct Keyed {
+        Canvas* canvas;
+        bool overlay;
+        float depth;
+        float distance;
+    };
+    std::vector<Keyed> roots;
+    for (Canvas* canvas : canvases_) {
+        if (!canvas->isRootCanvas()) continue;
+        const bool overlay = canvas->isOverlay();
+        const Camera* camera = overlay ? nullptr : canvas->eventCamera();
+        roots.push_back(Keyed{canvas, overlay, camera ? camera->depth : 0.0f, overlay ? 0.0f : DrawDistance(*canvas)});
+    }
+    std::stable_sort(roots.begin(), roots.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.overlay != b.overlay) return b.overlay;  // overlays draw last
+        if (a.depth != b.depth) return a.depth < b.depth;
+        if (a.canvas->sortingOrder != b.canvas->sortingOrder) return a.canvas->sortingOrder < b.canvas->sortingOrder;
+        return a.distance > b.distance;  // farther first
     });
-    return roots;
+    std::vector<Canvas*> ordered;
+    ordered.reserve(roots.size());
+    for (const Keyed& root : roots) ordered.push_back(root.canvas);
+    return ordered;
 }
 
 void UISystem::MarkLayoutRoot(RectTransform& root) {
@@ -94,6 +116,7 @@ void UISystem::RunPass() {
         if (canvas && canvas->rootCanvas() && canvas->rootCanvas()->isActiveAndEnabled()) continue;  // done above
         LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
     }
+    OnWillRenderCanvases.Invoke();
 }
 
 }  // namespace engine

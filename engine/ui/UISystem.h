@@ -7,8 +7,11 @@
 // root canvas updates its scale and its own rectangle, then its whole tree is laid out (see
 // LayoutRebuilder.h); layout roots marked outside any canvas are laid out after them. Input is
 // handled earlier, in the event system's Update, against the layout of the previous pass.
+// OnWillRenderCanvases ends the pass: after the cameras, the tweens and the layout have moved
+// everything for this frame, it is the last moment to place UI that follows other things.
 #include <vector>
 
+#include "engine/events/Event.h"
 #include "engine/object/Ref.h"
 
 namespace engine {
@@ -34,8 +37,14 @@ public:
     const std::vector<GraphicRaycaster*>& raycasters() const { return raycasters_; }
     const std::vector<EventSystem*>& eventSystems() const { return eventSystems_; }
     // Enabled root canvases, back to front: world and camera canvases (by camera depth, then
-    // sorting order), then overlay canvases (by sorting order); ties keep the enabling order.
+    // sorting order, then farther first: a world canvas by its distance from its camera, a
+    // camera canvas by its plane distance), then overlay canvases (by sorting order); ties keep
+    // the enabling order. So a world canvas with a higher sorting order (an open popup) draws
+    // over every world canvas below it, however near or recent those are.
     std::vector<Canvas*> RootCanvasesInRenderOrder() const;
+
+    // Raised at the end of every UI pass.
+    Event<> OnWillRenderCanvases;
 
     void MarkLayoutRoot(RectTransform& root);
     // The pass described above; the frame hook runs it, tests may call it directly.

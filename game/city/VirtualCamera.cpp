@@ -80,10 +80,10 @@ void VirtualCamera::SetCameraDistance(float distance, float duration) {
 // The engine camera jumps onto its target when it is enabled again; its composer distance is a
 // plain value, so it needs no re-apply.
 void VirtualCamera::SnapToTarget() {
-    engine::VirtualCamera& camera = RequireComponent();
-    if (!camera.Follow()) return;
-    camera.SetEnabled(false);
-    camera.SetEnabled(true);
+    engine::VirtualCamera* camera = CameraComponent();
+    if (!camera || !camera->Follow()) return;
+    camera->SetEnabled(false);
+    camera->SetEnabled(true);
 }
 
 void VirtualCamera::SetPathPosition(float position) { RequireComponent().PathPosition = position; }

@@ -7,6 +7,8 @@
 #include "engine/object/Transform.h"
 #include "engine/text/EnumNames.h"
 #include "game/core/factory/IGameFactory.h"
+#include "game/core/save/IPlayerProgressManager.h"
+#include "game/core/save/PlayerProgress.h"
 #include "game/core/services/Injection.h"
 #include "game/progression/IBoostersManager.h"
 #include "game/progression/boosters/SpeedUpBooster.h"
@@ -44,12 +46,26 @@ std::shared_ptr<Tutorial> SpeedUpBoosterTutorial::CreateInstance(const TutorialC
     return Instantiate<SpeedUpBoosterTutorial>(config, tutorialsManager);
 }
 
+bool SpeedUpBoosterTutorial::IsBoosterUnlocked() const {
+    PlayerProgress* progress = playerProgressManager ? playerProgressManager->PlayerProgress() : nullptr;
+    return progress && progress->Boosters && progress->Boosters->IsBoosterUnlocked(config.BoosterId);
+}
+
 engine::Routine SpeedUpBoosterTutorial::Routine() {
     co_await Tutorial::Routine();
     co_await TutorialSteps::SpawnMask(uiFactory);
     co_await TutorialSteps::SpawnTap(uiFactory);
-    co_await engine::WaitUntil{[this] { return boostersManager->Boosters().contains(config.BoosterId); }};
+    co_await engine::WaitUntil{
+        [this] { return IsBoosterUnlocked() || boostersManager->Boosters().contains(config.BoosterId); }};
+    if (IsBoosterUnlocked())
+        TutorialSteps::ShowTextBubble(uiFactory, config.Description);
+    else
+        co_await PointAtTheBox();
+    co_await PointAtTheButton();
+    Complete();
+}
 
+engine::Routine SpeedUpBoosterTutorial::PointAtTheBox() {
     auto* booster = dynamic_cast<SpeedUpBooster*>(boostersManager->Boosters().at(config.BoosterId).Get());
     if (!booster)
         throw engine::InvalidCastError("Booster " + engine::ToString(config.BoosterId) + " is no speed-up booster");
@@ -68,6 +84,9 @@ engine::Routine SpeedUpBoosterTutorial::Routine() {
     onUnpacked.Reset();
     TutorialSteps::HideMask(uiFactory);
     TutorialSteps::HideTap(uiFactory);
+}
+
+engine::Routine SpeedUpBoosterTutorial::PointAtTheButton() {
     co_await engine::WaitUntil{[this] {
         auto* button = SpeedUpButtonOf(uiFactory);
         return button && button->sceneObject().activeInHierarchy();
@@ -84,7 +103,6 @@ engine::Routine SpeedUpBoosterTutorial::Routine() {
     TutorialSteps::HideMask(uiFactory);
     TutorialSteps::HideTap(uiFactory);
     TutorialSteps::HideTextBubble(uiFactory);
-    Complete();
 }
 
 }  // namespace lawn

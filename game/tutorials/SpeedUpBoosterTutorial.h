@@ -1,6 +1,7 @@
 #pragma once
 // Points at the speed-up booster's box until it is unpacked, then at the HUD's speed-up button
-// until it is pressed (released over it).
+// until it is pressed (released over it). A booster unlocked in an earlier run gets no box again,
+// so then only the button is shown.
 #include <memory>
 
 #include "engine/types/TypeRegistry.h"
@@ -23,6 +24,9 @@ public:
 
 private:
     void Construct(IGameFactory* gameFactory, IUIFactory* uiFactory, IBoostersManager* boostersManager);
+    bool IsBoosterUnlocked() const;
+    engine::Routine PointAtTheBox();
+    engine::Routine PointAtTheButton();
 
     IGameFactory* gameFactory = nullptr;
     IUIFactory* uiFactory = nullptr;

@@ -135,6 +135,7 @@ TEST(CommandLineTest, RefusesWhatItCannotUse) {
                                                                 {"--seconds", "3x"},
                                                                 {"--seed", "-4"},
                                                                 {"--seed", "4294967296"},
+                                                                {"--pose", "selfie"},
                                                                 {"--frobnicate"}}) {
         SCOPED_TRACE(::testing::PrintToString(arguments));
         EXPECT_THROW(ParseCommandLine(arguments), engine::ArgumentError);
@@ -173,6 +174,32 @@ TEST(HeadlessRunTest, AStartupThatCannotRunExitsNonZero) {
     std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(code, 0);
     EXPECT_NE(err.find("start-up failed"), std::string::npos) << err;
+}
+
+// A pose runs before the picture: one that comes writes it, one that never comes fails the run
+// and says what it waited for.
+TEST(HeadlessRunTest, APoseComesBeforeThePictureOrFailsTheRunSayingWhy) {
+    TempDirectory data;
+    const std::string content = (fs::path(LAWN_SOURCE_DIR) / "content").string();
+    const fs::path picture = data.path / "bubble.png";
+    auto run = [&](std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), {"lawncity", "--headless", "--seconds", "0", "--seed", "7", "--content", content});
+        std::vector<char*> argv;
+        for (auto& argument : arguments) argv.push_back(argument.data());
+        return RunFromCommandLine(static_cast<int>(argv.size()), argv.data());
+    };
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int shown = run({"--autoplay", "--data-dir", (data.path / "a").string(), "--pose", "speech-bubble",
+                           "--screenshot", picture.string()});
+    // Without a player nobody taps the intro away: play never starts.
+    const int waited = run({"--data-dir", (data.path / "b").string(), "--pose", "play-start"});
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(shown, 0);
+    EXPECT_TRUE(fs::exists(picture));
+    EXPECT_EQ(waited, 1);
+    EXPECT_NE(err.find("lawncity: --pose: the play state did not happen within 60 s"), std::string::npos) << err;
 }
 
 }  // namespace

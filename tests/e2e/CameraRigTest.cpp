@@ -16,6 +16,10 @@
 #include "game/city/CameraTargetMover.h"
 #include "game/city/ICameraManager.h"
 #include "game/city/VirtualCamera.h"
+#include "game/city/buildings/Building.h"
+#include "game/city/map/Area.h"
+#include "game/city/Map.h"
+#include "game/core/save/PlayerProgress.h"
 #include "game/core/factory/IGameFactory.h"
 #include "game/core/services/ServicesLocator.h"
 #include "tests/e2e/WholeGameFixture.h"
@@ -70,6 +74,66 @@ TEST_F(CameraRigTest, ADragPansTheCameraOverTheCityAndItGlidesToAStop) {
 
     host->RunFrames(60);
     EXPECT_NEAR(Target().transform().position().x, targetAfter.x, 0.05f);
+}
+
+// Spreading two fingers brings the player camera down towards the city along its view, pinching
+// them together lifts it again; both stay within the zoom range the shipped scene gives.
+TEST_F(CameraRigTest, APinchZoomsThePlayerCameraInAndOut) {
+    engine::VirtualCamera* follow = Cameras().GetVirtualCamera(VirtualCameraId::Player)->CameraComponent();
+    const float heightBefore = follow->FollowOffset.y;
+    const engine::Vector2 middle(engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f);
+
+    host->RunFrames(device->Pinch(0, middle, 100.0f, 200.0f, 20) + 1);
+    const float zoomedIn = follow->FollowOffset.y;
+    EXPECT_LT(zoomedIn, heightBefore - 5.0f);
+
+    host->RunFrames(device->Pinch(0, middle, 200.0f, 60.0f, 20) + 1);
+    EXPECT_GT(follow->FollowOffset.y, zoomedIn + 5.0f);
+}
+
+// The view of a start: the camera target begins over the last bought area's first office, and
+// the camera already shows it in the first frame after the target exists.
+class CameraStartTest : public WholeGameFixture {
+protected:
+    void Restart() {
+        engine::Input::SetDevice(nullptr);
+        host.reset();
+    }
+    // Frames until the factory has spawned the camera target; then one more for the brain.
+    CameraTargetMover& WaitForTarget() {
+        CameraTargetMover* target = nullptr;
+        EXPECT_GT(RunUntil([&] { return (target = host->Locator()->GetService<IGameFactory>()->CameraTarget()) != nullptr; },
+                           30 * GameHost::FramesPerSecond), 0);
+        host->Frame();
+        return *target;
+    }
+    void ExpectOver(const CameraTargetMover& target, AreaId areaId) {
+        const Area* area = host->Locator()->GetService<IGameFactory>()->Map()->GetArea(areaId);
+        ASSERT_NE(area, nullptr);
+        ASSERT_FALSE(area->Buildings().empty());
+        const engine::Vector3 office = area->Buildings().front()->transform().position();
+        const engine::Vector3 at = target.transform().position();
+        EXPECT_NEAR(at.x, office.x, 1e-3f);
+        EXPECT_NEAR(at.z, office.z, 1e-3f);
+        VirtualCamera* player = host->Locator()->GetService<ICameraManager>()->GetVirtualCamera(VirtualCameraId::Player);
+        const engine::Vector3 expected = at + player->CameraComponent()->FollowOffset;
+        const engine::Vector3 camera = engine::Camera::main()->transform().position();
+        EXPECT_NEAR(camera.x, expected.x, 1e-3f);
+        EXPECT_NEAR(camera.y, expected.y, 1e-3f);
+        EXPECT_NEAR(camera.z, expected.z, 1e-3f);
+    }
+};
+
+TEST_F(CameraStartTest, ANewAndARestoredGameOpenOverTheirCurrentArea) {
+    ASSERT_NO_FATAL_FAILURE(Boot(7));
+    ExpectOver(WaitForTarget(), AreaId::Area1);
+    Restart();
+    ASSERT_NO_FATAL_FAILURE(BootToPlay(7, Tutorials::Done));
+    Progress().Areas->GetAreaData(AreaId::Area2)->CurrentState = PlayerProgress::AreasData::AreaData::State::Bought;
+    host->LoseFocus();  // saves
+    Restart();
+    ASSERT_NO_FATAL_FAILURE(Boot(7));
+    ExpectOver(WaitForTarget(), AreaId::Area2);
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 #pragma once
 // Spawns the two gameplay roots from the templates named in GameConfig: the city map, then the
-// camera target, which the player's virtual camera is set to follow.
+// camera target, which the player's virtual camera is set to follow. The target starts over the
+// last bought area, so the first frame of a new or a restored game shows the play.
 #include <functional>
 
 #include "engine/object/Ref.h"
 #include "engine/routine/Task.h"
 #include "engine/types/TypeRegistry.h"
 #include "game/core/factory/IGameFactory.h"
+
+namespace engine {
+class Transform;
+}
 
 namespace lawn {
 
@@ -32,6 +37,7 @@ private:
     static engine::Task<void> InitializeAsync(GameFactory* factory, std::function<void()> onComplete);
     engine::Task<void> SpawnCity();
     engine::Task<void> SpawnCameraTarget();
+    void PlaceOverCurrentArea(engine::Transform& target) const;
 
     IAssetsProvider* assetsProvider = nullptr;
     IConfigsProvider* configsProvider = nullptr;

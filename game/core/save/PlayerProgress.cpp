@@ -1,6 +1,8 @@
 #include "game/core/save/PlayerProgress.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "engine/math/Numeric.h"
 
@@ -13,6 +15,14 @@ T* FindById(const std::vector<std::unique_ptr<T>>& entries, Id id) {
     for (auto& entry : entries)
         if (entry->Id == id) return entry.get();
     return nullptr;
+}
+
+// Steps past the 32-bit range stay at its edge: a wrapped count would turn a nearly finished
+// mission into one that can never complete.
+std::int32_t AddSteps(std::int32_t steps, std::int32_t more) {
+    const std::int64_t sum = static_cast<std::int64_t>(steps) + more;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 }  // namespace
@@ -95,7 +105,7 @@ bool PlayerProgress::MissionsData::TryGetMissionData(MissionId id, MissionData*&
 
 void PlayerProgress::MissionsData::IncrementMissionCompletedSteps(MissionId missionId, std::int32_t steps) {
     if (MissionData* existing = GetMissionData(missionId)) {
-        existing->CompletedSteps.SetValue(engine::WrapAdd(existing->CompletedSteps.Value(), steps));
+        existing->CompletedSteps.SetValue(AddSteps(existing->CompletedSteps.Value(), steps));
         OnMissionDataChanged.Invoke(*existing);
         return;
     }

@@ -5,6 +5,7 @@
 #include "engine/types/FieldVisitor.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 #include "game/city/ICameraManager.h"
 #include "game/core/services/Injection.h"
 #include "game/core/utils/MathExtensions.h"
@@ -71,6 +72,21 @@ void TutorialViewMask::ResetAlpha() { SetAlpha(bgInitialAlpha); }
 
 void TutorialViewMask::Update() {
     TutorialView::Update();
+    Follow();
+}
+
+void TutorialViewMask::OnEnable() {
+    TutorialView::OnEnable();
+    if (engine::UISystem* ui = engine::UISystem::Current())
+        lateFollow = ui->OnWillRenderCanvases.Subscribe([this] { Follow(); });
+}
+
+void TutorialViewMask::OnDisable() {
+    lateFollow.Reset();
+    TutorialView::OnDisable();
+}
+
+void TutorialViewMask::Follow() {
     if (!target || !IsShown()) return;
     SnapToTarget();
     UpdateSize();

@@ -1,9 +1,12 @@
 #pragma once
 // A dark screen with a hole that follows a target, world object or UI element. Four blockers
-// around the hole catch the taps that miss it.
+// around the hole catch the taps that miss it. Besides its Update it follows again at the end of
+// the UI pass, once the cameras, the tweens and the layout have moved the target this frame, so
+// the hole never trails a camera move or a popup's pop-in.
 #include <array>
 #include <vector>
 
+#include "engine/events/Event.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/Ref.h"
 #include "engine/types/TypeRegistry.h"
@@ -49,10 +52,14 @@ public:
 protected:
     void Initialize() override;
     void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void Construct(IUIFactory* uiFactory, ICameraManager* cameraManager);
 
+    // The per-frame step: hole, background and blockers onto the target.
+    void Follow();
     void SnapToTarget();
     void UpdateSize();
     void UpdateBg();
@@ -65,6 +72,7 @@ private:
     ICameraManager* cameraManager = nullptr;
     bool isSizeOverriden = false;
     float bgInitialAlpha = 1.0f;
+    engine::Subscription lateFollow;
 };
 
 }  // namespace lawn

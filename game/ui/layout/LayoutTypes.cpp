@@ -11,6 +11,7 @@
 #include "game/ui/layout/FlowLayoutGroup.h"
 #include "game/ui/layout/FlowVerticalLayoutGroup.h"
 #include "game/ui/layout/HorizontalLayoutGroupHandler.h"
+#include "game/ui/layout/KeepOnScreen.h"
 #include "game/ui/layout/ScrollRectAdaptHeight.h"
 #include "game/ui/layout/ScrollRectAdaptiveBackground.h"
 #include "game/ui/layout/StaticHorizontalLayoutGroup.h"
@@ -33,6 +34,7 @@ void RegisterLayoutTypes() {
     types.Describe<VerticalLayoutGroupHandler>("VerticalLayoutGroupHandler");
     types.Describe<ScrollRectAdaptHeight>("ScrollRectAdaptHeight");
     types.Describe<ScrollRectAdaptiveBackground>("ScrollRectAdaptiveBackground");
+    types.Describe<KeepOnScreen>("KeepOnScreen");
 }
 
 }  // namespace lawn

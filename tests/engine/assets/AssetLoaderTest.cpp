@@ -195,6 +195,28 @@ TEST_F(AssetLoaderTest, ReleasingAPendingRequestCancelsOnlyThatRequest) {
     EXPECT_EQ(loader.ReferenceCount("configs/game"), 1);
 }
 
+TEST_F(AssetLoaderTest, ACallbackThatReleasesItsHandleStopsThatHandlesOtherCallbacks) {
+    std::vector<std::string> ran;
+    AsyncLoad releasing = loader.LoadAsync("configs/game");
+    AsyncLoad joined = loader.LoadAsync("configs/game");
+    releasing.OnCompleted([&](const AsyncLoad& done) {
+        ran.push_back("releasing 1");
+        loader.Release(done);
+    });
+    releasing.OnCompleted([&](const AsyncLoad&) { ran.push_back("releasing 2"); });
+    joined.OnCompleted([&](const AsyncLoad&) { ran.push_back("joined"); });
+    LabelLoad label = loader.LoadLabelAsync("configs");
+    label.OnCompleted([&](const LabelLoad& done) {
+        ran.push_back("label 1");
+        loader.Release(done);
+    });
+    label.OnCompleted([&](const LabelLoad&) { ran.push_back("label 2"); });
+    Frames(1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"releasing 1", "joined", "label 1"}));
+    EXPECT_TRUE(joined.Succeeded());
+    EXPECT_EQ(loader.ReferenceCount("configs/game"), 1);
+}
+
 TEST_F(AssetLoaderTest, LoadSyncOvertakesAPendingLoadWhichStillCompletesWhenDue) {
     AsyncLoad pending = loader.LoadAsync("configs/game");
     AsyncLoad now = loader.LoadSync("configs/game");

@@ -46,6 +46,36 @@ TEST(Event, DuplicatesRunTwiceAndOneRemovalTakesOffOne) {
     EXPECT_FALSE(event.HasSubscribers());
 }
 
+TEST(Event, OneRemovalOfADuplicateTakesOffItsLastOccurrence) {
+    engine::Event<int> event;
+    std::vector<std::string> calls;
+    Listener a{&calls, "a"}, b{&calls, "b"};
+    event.Add(&a, &Listener::OnRaised);
+    event.Add(&b, &Listener::OnRaised);
+    event.Add(&a, &Listener::OnRaised);
+    EXPECT_TRUE(event.Remove(&a, &Listener::OnRaised));
+    event.Invoke(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a1", "b1"}));
+}
+
+TEST(Event, ATokenRemovesOnlyItsOwnHandlerAndAssigningOverALiveOneDropsTheOld) {
+    engine::Event<int> event;
+    std::vector<int> seen;
+    auto note = [&](int tag) { return [&seen, tag](int) { seen.push_back(tag); }; };
+    engine::Subscription first = event.Subscribe(note(1));
+    engine::Subscription second = event.Subscribe(note(2));
+    engine::Subscription third = event.Subscribe(note(3));
+    first.Reset();
+    event.Invoke(0);
+    EXPECT_EQ(seen, (std::vector<int>{2, 3}));
+
+    seen.clear();
+    second = event.Subscribe(note(4));
+    event.Invoke(0);
+    EXPECT_EQ(seen, (std::vector<int>{3, 4}));
+    EXPECT_EQ(event.Count(), 2u);
+}
+
 TEST(Event, SubscriptionTokenRemovesItsHandlerAndMayOutliveTheEvent) {
     std::vector<int> seen;
     engine::Subscription outliving;

@@ -54,6 +54,17 @@ TEST_F(LifecycleTest, ADisabledComponentIsAwokenButNotEnabledUntilItIsEnabled) {
     EXPECT_TRUE(journal.Take().empty());
 }
 
+TEST_F(LifecycleTest, AComponentDisabledInTheFrameItWasAddedGetsNoStartUntilEnabled) {
+    Probe* probe = AddProbe(scene().CreateRoot("Root"), "P");
+    probe->SetEnabled(false);
+    engine.RunFrames(2);
+    EXPECT_EQ(journal.Take(), (Lines{"P.Awake", "P.OnEnable", "P.OnDisable"}));
+
+    probe->SetEnabled(true);
+    Frame();
+    EXPECT_EQ(journal.Take(), (Lines{"P.OnEnable", "P.Start", "P.Update", "P.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, ActivationChangesReachEveryDescendantButNotInactiveSubtrees) {
     SceneObject* a = scene().CreateRoot("A");
     SceneObject* b = a->CreateChild("B");
@@ -191,6 +202,19 @@ TEST_F(LifecycleTest, ObjectsThatNeverWokeGetNoDestroyCallbacks) {
     AddProbe(a, "A");
     DestroyImmediate(a);
     EXPECT_TRUE(journal.Take().empty());
+}
+
+TEST_F(LifecycleTest, AComponentThatNeverWokeIsDestroyedWithoutCallbacks) {
+    SceneObject* a = scene().CreateRoot("A", false);
+    Probe* sleeper = AddProbe(a, "Sleeper");
+    AddProbe(a, "Kept");
+    Destroy(sleeper);
+    Frame();
+    EXPECT_TRUE(journal.Take().empty());
+    ASSERT_EQ(a->GetComponents<Probe>().size(), 1u);
+
+    a->SetActive(true);
+    EXPECT_EQ(journal.Take(), (Lines{"Kept.Awake", "Kept.OnEnable"}));
 }
 
 TEST_F(LifecycleTest, AThrowingCallbackIsLoggedWithTheObjectNameAndTheFrameGoesOn) {

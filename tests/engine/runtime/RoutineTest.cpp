@@ -246,6 +246,60 @@ TEST_F(RoutineTest, DeactivationAndDestructionEndRoutinesButDisablingDoesNot) {
     EXPECT_FALSE(again.IsRunning());
 }
 
+enum class SelfStop { Deactivate, StopAll, DeactivateInNested };
+
+Routine DeactivateOwner(Host* host) {
+    host->sceneObject().SetActive(false);
+    co_return;
+}
+
+// Stops itself inside its own step: the step runs on to the next wait, and the routine ends there.
+Routine StopsItself(Journal* j, Host* host, SelfStop how) {
+    FrameMarker marker{j, "frame gone"};
+    co_await NextFrame{};
+    j->Add("stopping");
+    if (how == SelfStop::Deactivate) host->sceneObject().SetActive(false);
+    if (how == SelfStop::StopAll) host->StopAllCoroutines();
+    if (how == SelfStop::DeactivateInNested) co_await DeactivateOwner(host);
+    j->Add("rest of the step");
+    co_await NextFrame{};
+    j->Add("resumed");
+}
+
+TEST_F(RoutineTest, ARoutineThatStopsItselfEndsAtItsNextWaitAndNeverResumes) {
+    const struct {
+        const char* name;
+        SelfStop how;
+    } cases[] = {
+        {"deactivates its object", SelfStop::Deactivate},
+        {"stops its owner's routines", SelfStop::StopAll},
+        {"deactivates its object from a nested routine", SelfStop::DeactivateInNested},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        object->SetActive(true);
+        RoutineHandle handle = host->StartCoroutine(StopsItself(&journal, host, c.how));
+        Frame();
+        EXPECT_EQ(journal.Take(), (Lines{"stopping", "rest of the step", "frame gone"}));
+        EXPECT_FALSE(handle.IsRunning());
+        engine.RunFrames(3);
+        EXPECT_TRUE(journal.Take().empty());
+    }
+}
+
+TEST_F(RoutineTest, AScaledWaitStartedDuringAPauseCountsGameTimeFromItsStart) {
+    engine.time().SetTimeScale(0.0f);
+    engine.RunFrames(8, 0.25);  // the real clock is now 2 s ahead of the game clock
+    host->StartCoroutine(AfterScaled(&journal, 0.5f));
+    engine.RunFrames(4, 0.25);
+    EXPECT_TRUE(journal.lines.empty());
+    engine.time().SetTimeScale(1.0f);
+    engine.Frame(0.25);
+    EXPECT_TRUE(journal.lines.empty());
+    engine.Frame(0.25);
+    EXPECT_EQ(journal.Take(), (Lines{"scaled"}));
+}
+
 TEST_F(RoutineTest, StartingOnAnInactiveObjectIsRefusedAndLogged) {
     object->SetActive(false);
     RoutineHandle handle = host->StartCoroutine(Steps(&journal, 1));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -242,6 +243,60 @@ TEST_F(EventSystemTest, TheStockButtonClicksOnlyWhileInteractable) {
     device->Tap(0, {50, 25});
     Frames(2);
     EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(EventSystemTest, PressingOneButtonAndLiftingOnItsNeighbourClicksNeither) {
+    // Two 40 x 40 buttons side by side, x 100..140 and 140..180; press 4 px left of the seam and
+    // lift 4 px right of it, well within the drag threshold.
+    int clicks[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        RectTransform* rect = MakeRect(RectOf(*canvas), i == 0 ? "left" : "right",
+                                       {{0, 0}, {0, 0}, {0, 0}, {100.0f + 40.0f * static_cast<float>(i), 100}, {40, 40}});
+        rect->sceneObject().AddComponent<Image>();
+        rect->sceneObject().AddComponent<Button>()->OnClick.Add([&clicks, i] { ++clicks[i]; });
+    }
+    const Vector2 press{136, 120}, lift{144, 120};
+    const struct {
+        const char* name;
+        std::function<void(ScriptedInputDevice&)> script;
+    } cases[] = {
+        {"touch moved across, then lifted",
+         [&](ScriptedInputDevice& d) {
+             d.SetMousePresent(false);
+             d.TouchDown(0, 0, press);
+             d.TouchMove(1, 0, lift);
+             d.TouchUp(2, 0, lift);
+         }},
+        {"touch lifted where it first moved to",
+         [&](ScriptedInputDevice& d) {
+             d.SetMousePresent(false);
+             d.TouchDown(0, 0, press);
+             d.TouchUp(1, 0, lift);
+         }},
+        {"mouse",
+         [&](ScriptedInputDevice& d) {
+             d.SetMousePresent(true);
+             d.MouseMove(0, press);
+             d.MouseDown(1);
+             d.MouseMove(2, lift);
+             d.MouseUp(3);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clicks[0] = clicks[1] = 0;
+        c.script(*device);
+        Frames(5);
+        EXPECT_EQ(clicks[0], 0);
+        EXPECT_EQ(clicks[1], 0);
+    }
+    // The buttons themselves take clicks.
+    clicks[0] = clicks[1] = 0;
+    device->Tap(0, press);
+    device->Tap(2, lift);
+    Frames(4);
+    EXPECT_EQ(clicks[0], 1);
+    EXPECT_EQ(clicks[1], 1);
 }
 
 }  // namespace

@@ -78,6 +78,23 @@ TEST_F(GraphicRaycasterTest, HitsAreSortedFrontToBackAcrossScreenAndWorldCanvase
     EXPECT_EQ(HitNames({10, 10}), (Names{"elsewhere"}));
 }
 
+TEST_F(GraphicRaycasterTest, WorldCanvasesSeenThroughAFrontCameraAreHitFirst) {
+    // The second camera shares the main one's view; its canvas lies farther off, sorts lower
+    // and was made first, so only the camera depth can put it in front.
+    Camera* overlayCamera = scene->CreateRoot("overlay camera")->AddComponent<Camera>();
+    overlayCamera->depth = 1.0f;
+    Canvas* seenInFront = MakeWorldCanvas("seen in front", 20.0f);
+    seenInFront->SetWorldCamera(overlayCamera);
+    MakeImage(RectOf(*seenInFront), "front camera panel");
+    Canvas* seenBehind = MakeWorldCanvas("seen behind", 5.0f);
+    seenBehind->sortingOrder = 5;
+    MakeImage(RectOf(*seenBehind), "main camera panel");
+    EXPECT_EQ(HitNames(), (Names{"front camera panel", "main camera panel"}));
+
+    camera->depth = 2.0f;
+    EXPECT_EQ(HitNames(), (Names{"main camera panel", "front camera panel"}));
+}
+
 TEST_F(GraphicRaycasterTest, WorldCanvasesAreHitThroughTheirCamera) {
     Canvas* world = MakeWorldCanvas("world", 10.0f);
     Image* panel =

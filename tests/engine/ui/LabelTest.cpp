@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,107 @@ TEST_F(LabelTest, GlyphsCarryTheirRunsColourIntoTheMesh) {
     const UIVertex& green = mesh.vertices[mesh.glyphs[1].firstVertex];
     EXPECT_TRUE(green.color.Equals(Color(0, 1, 0, 0.5f)));
     EXPECT_FLOAT_EQ(mesh.vertices[mesh.glyphs[1].firstVertex].position.x, -100.0f + Width({kA, kSpace}, 20.0f));
+}
+
+// The laid-out lines as text, "|" between lines; the ellipsis shows as "~".
+std::string LinesOf(const TextLayout& layout) {
+    std::string out;
+    int line = 0;
+    for (const TextGlyph& glyph : layout.glyphs()) {
+        for (; line < glyph.line; ++line) out += "|";
+        out += glyph.codepoint == U'\u2026' ? '~' : static_cast<char>(glyph.codepoint);
+    }
+    return out;
+}
+
+TEST_F(LabelTest, OverflowModesCutWhatTheBoxCannotHold) {
+    // Two lines of 20 fit the height; "aaa" is 36.8 wide, an ellipsis 20.
+    label->rectTransform()->SetSizeDelta({60.0f, 50.0f});
+    struct Case {
+        const char* text;
+        bool wrap;
+        TextOverflow mode;
+        const char* lines;
+        bool truncated;
+    };
+    const Case cases[] = {
+        {"aaa bbb ccc ddd", true, TextOverflow::Overflow, "aaa|bbb|ccc|ddd", false},
+        {"aaa bbb ccc ddd", true, TextOverflow::Ellipsis, "aaa|bbb~", true},
+        {"aaa bbb ccc ddd", true, TextOverflow::Truncate, "aaa|bbb", true},
+        {"aaa bbb", true, TextOverflow::Ellipsis, "aaa|bbb", false},
+        {"aaaaaaa", false, TextOverflow::Overflow, "aaaaaaa", false},
+        {"aaaaaaa", false, TextOverflow::Ellipsis, "aaa~", true},
+        {"aaaaaaa", false, TextOverflow::Truncate, "aaaa", true},
+        {"aa\nbb\ncc", false, TextOverflow::Ellipsis, "aa|bb~", true},
+    };
+    for (const Case& c : cases) {
+        label->SetText(c.text);
+        label->enableWordWrapping = c.wrap;
+        label->overflowMode = c.mode;
+        EXPECT_EQ(LinesOf(label->GetLayout()), c.lines) << c.text << " mode " << static_cast<int>(c.mode);
+        EXPECT_EQ(label->isTextTruncated(), c.truncated) << c.text << " mode " << static_cast<int>(c.mode);
+    }
+    // What the label asks of a layout is its whole text.
+    label->SetText("aaa bbb ccc ddd");
+    label->enableWordWrapping = true;
+    EXPECT_FLOAT_EQ(label->preferredHeight(), 4.0f * 20.0f * TextMetrics::kLineHeight);
+}
+
+TEST_F(LabelTest, AutoSizingShrinksTheTextToItsBoxButNotBelowTheMinimum) {
+    label->rectTransform()->SetSizeDelta({60.0f, 40.0f});
+    label->enableWordWrapping = false;
+    label->enableAutoSizing = true;
+    label->fontSizeMin = 10.0f;
+    label->SetText("aaa");
+    EXPECT_EQ(label->effectiveFontSize(), 20.0f);
+
+    label->SetText("aaaaaaa");  // 85.8 wide at 20: fits at 60 / 85.8 x 20
+    const float fitting = 60.0f / Width({kA, kA, kA, kA, kA, kA, kA}, 20.0f) * 20.0f;
+    EXPECT_NEAR(label->effectiveFontSize(), fitting, 0.01f);
+    EXPECT_LE(label->GetLayout().width(), 60.0f + 0.01f);
+    EXPECT_FALSE(label->isTextTruncated());
+    EXPECT_FLOAT_EQ(label->preferredWidth(), Width({kA, kA, kA, kA, kA, kA, kA}, 20.0f));
+
+    label->fontSizeMin = 16.0f;
+    EXPECT_EQ(label->effectiveFontSize(), 16.0f);
+    EXPECT_GT(label->GetLayout().width(), 60.0f);
+    label->overflowMode = TextOverflow::Ellipsis;
+    EXPECT_TRUE(label->isTextTruncated());
+    EXPECT_EQ(LinesOf(label->GetLayout()), "aaaa~");
+
+    // Wrapped text shrinks until its lines fit the height.
+    label->enableWordWrapping = true;
+    label->overflowMode = TextOverflow::Overflow;
+    label->fontSizeMin = 5.0f;
+    label->SetText("aaa bbb ccc");
+    EXPECT_LT(label->effectiveFontSize(), 20.0f);
+    EXPECT_LE(label->GetLayout().height(), 40.0f + 0.01f);
+    EXPECT_GT(label->effectiveFontSize(), 10.0f);
+}
+
+TEST_F(LabelTest, AnOutlineDrawsEightCopiesOfEachCharacterBehindTheText) {
+    label->SetColor(Color(1, 1, 1, 0.5f));
+    label->outlineColor = Color(0, 0, 0, 1);
+    label->outlineWidth = 2.0f;
+    label->SetText("a<sprite=0>");
+    UIMesh mesh;
+    label->PopulateMesh(mesh);
+    ASSERT_EQ(mesh.glyphs.size(), 10u);  // the sprite gets no outline
+    const float x = mesh.vertices[mesh.glyphs[8].firstVertex].position.x;
+    float left = x, right = x;
+    for (std::size_t i = 0; i < 8; ++i) {
+        const UIGlyphQuad& quad = mesh.glyphs[i];
+        EXPECT_EQ(quad.codepoint, U'a');
+        const UIVertex& corner = mesh.vertices[quad.firstVertex];
+        EXPECT_TRUE(corner.color.Equals(Color(0, 0, 0, 0.5f)));
+        left = std::min(left, corner.position.x);
+        right = std::max(right, corner.position.x);
+    }
+    EXPECT_FLOAT_EQ(left, x - 2.0f);
+    EXPECT_FLOAT_EQ(right, x + 2.0f);
+    EXPECT_EQ(mesh.glyphs[8].codepoint, U'a');
+    EXPECT_EQ(mesh.glyphs[9].spriteIndex, 0);
+    EXPECT_TRUE(mesh.vertices[mesh.glyphs[8].firstVertex].color.Equals(Color(1, 1, 1, 0.5f)));
 }
 
 TEST_F(LabelTest, ANegativeFontSizeIsRefused) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -109,6 +111,38 @@ TEST_F(LayoutTest, AColumnWithoutChildControlOnlyMovesItsChildren) {
     ExpectPlaced(*group, *b, {0, 45, 200, 40});
     EXPECT_TRUE(ignored->sizeDelta().Equals({100, 100}));
     EXPECT_EQ(column->rectChildren().size(), 2u);
+}
+
+TEST_F(LayoutTest, WithChildScaleOnChildrenStackByTheirScaledSize) {
+    // Each child takes 20 units once scaled: 20 x 1, 40 x 0.5, 10 x 2.
+    const float sizes[] = {20, 40, 10}, scales[] = {1, 0.5f, 2};
+    for (int axis : {0, 1}) {
+        SCOPED_TRACE(axis == 0 ? "row" : "column");
+        group = MakeRoot(axis == 0 ? "row" : "column");
+        group->SetSizeDelta({300, 300});
+        HorizontalOrVerticalLayoutGroup* layout = nullptr;
+        if (axis == 0)
+            layout = group->sceneObject().AddComponent<HorizontalLayoutGroup>();
+        else
+            layout = group->sceneObject().AddComponent<VerticalLayoutGroup>();
+        layout->padding = RectOffset{10, 10, 10, 10};
+        layout->spacing = 4.0f;
+        layout->childForceExpandWidth = layout->childForceExpandHeight = false;
+        layout->childScaleWidth = layout->childScaleHeight = true;
+        std::vector<RectTransform*> children;
+        for (int i = 0; i < 3; ++i) {
+            children.push_back(Child("child" + std::to_string(i), sizes[i], sizes[i]));
+            children.back()->SetLocalScale({scales[i], scales[i], 1.0f});
+        }
+
+        Rebuild();
+        for (int i = 0; i < 3; ++i) {
+            Rect placed = Placed(*group, *children[static_cast<std::size_t>(i)]);
+            EXPECT_NEAR(axis == 0 ? placed.x : placed.y, 10.0f + 24.0f * static_cast<float>(i), 1e-3f) << i;
+            EXPECT_NEAR(axis == 0 ? placed.width : placed.height, 20.0f, 1e-3f) << i;
+        }
+        EXPECT_FLOAT_EQ(LayoutUtility::GetPreferredSize(*group, axis), 88.0f);
+    }
 }
 
 TEST_F(LayoutTest, AGridFillsRowsOfEqualCells) {

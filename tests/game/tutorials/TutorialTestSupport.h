@@ -16,22 +16,41 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "game/city/ICameraManager.h"
+#include "game/city/MapConfig.h"
+#include "game/city/buildings/CharactersFactory.h"
+#include "game/city/characters/CharactersConfig.h"
 #include "game/city/IZoomDetector.h"
 #include "game/core/configs/IConfigsProvider.h"
 #include "game/core/save/IPlayerProgressManager.h"
 #include "game/core/save/PlayerProgress.h"
 #include "game/core/scenes/ICoroutineRunner.h"
+#include "game/progression/IBoostersManager.h"
+#include "game/progression/globalupgrades/GlobalUpgradesConfig.h"
 #include "game/tutorials/Tutorial.h"
 #include "game/tutorials/TutorialsConfig.h"
 #include "game/tutorials/TutorialsManager.h"
 #include "game/ui/IUIFactory.h"
+#include "tests/game/city/buildings/BuildingTestSupport.h"
 #include "tests/game/city/input/InputControllerStub.h"
 #include "tests/game/core/services/ServicesTestSupport.h"
+#include "tests/game/core/states/StateTestSupport.h"
+#include "tests/game/progression/globalupgrades/GlobalUpgradesTestSupport.h"
 
 namespace engine {
 class Camera;
 class RectTransform;
 }  // namespace engine
+
+namespace lawn {
+class AreaClearedPopup;
+class GlobalUpgradesPopup;
+class HUD;
+class HyperCasualButton;
+class HyperCasualButtonCoolingTimer;
+class LawnMower;
+class SpeedUpBooster;
+class TextBubblePopup;
+}  // namespace lawn
 
 #include "tests/game/ui/UiStubs.h"
 
@@ -67,6 +86,9 @@ public:
     engine::Task<void> LoadConfigs() override { return engine::Task<void>::CompletedTask(); }
     void LoadConfigsNow() override {}
     TutorialsConfig tutorials;
+    MapConfig map;
+    OwnedUpgrades upgrades;
+    CharactersConfig characters;
 };
 
 
@@ -106,6 +128,8 @@ public:
     TutorialViewMove* move = nullptr;
     TutorialViewZoom* zoom = nullptr;
     bool maskUseBlocks = true;
+    // The hole a new mask starts with.
+    engine::Vector2 maskHole{120.0f, 120.0f};
     int destroyedMoves = 0;
     int destroyedZooms = 0;
 };
@@ -134,7 +158,8 @@ protected:
     bool IsCompleted(TutorialId id) const;
 
     engine::LogCapture log;
-    engine::Engine engine;
+    TestWorld world;
+    engine::Engine& engine = world.Engine();
     engine::Scene* scene = nullptr;
     engine::RectTransform* canvasRect = nullptr;
     InputControllerStub input;
@@ -145,6 +170,67 @@ protected:
     TutorialUIFactory uiFactory;
     TutorialZoomDetector zoomDetector;
     TutorialsManager manager;
+};
+
+// The office a config names, never activated: its workers are the ones a test delivers.
+class TutorialOffice : public CharactersFactory {
+public:
+    void Deliver(Character& character) { characters.emplace_back(&character); }
+};
+
+// Holds the boxes a test places; spawns nothing.
+class TutorialBoosters : public IBoostersManager {
+public:
+    const BoostersDictionary& Boosters() const override { return boosters; }
+    void TrySpawnSpeedUpBooster() override {}
+    void TryDestroyBooster(BoosterId) override {}
+    engine::Task<engine::Component*> SpawnBooster(BoosterId, engine::Vector3, BoosterFinder, std::type_index) override {
+        throw engine::NotImplementedError("the tutorial tests place their boxes");
+    }
+    BoostersDictionary boosters;
+};
+
+// What the concrete tutorials point at: a map with one area and its offices, the HUD's upgrades
+// and speed-up buttons, the speech bubble and the two popups the tutorials wait for, a wallet
+// and the boosters. The camera target is missing, so camera moves do nothing.
+class TutorialCityWorld : public TutorialWorld {
+protected:
+    TutorialCityWorld();
+    ~TutorialCityWorld() override;
+
+    // In Area1; its save entry and a config whose one level costs 10 Bills.
+    TutorialOffice& AddOffice(BuildingId id);
+    // A mower waiting in its delivery box, the office's next worker.
+    LawnMower& DeliverMower(TutorialOffice& office);
+    static void Unpack(LawnMower& mower);
+    // The upgrade bought, as the purchase records it.
+    void Buy(GlobalUpgradeId id);
+
+    // Shown on exactly this target.
+    bool MaskOn(const engine::Transform* target) const;
+    bool TapOn(const engine::Transform* target) const;
+    bool MaskShown() const;
+    bool TapShown() const;
+    engine::Vector2 Hole() const;
+    bool BubbleOpen() const;
+
+    std::vector<IService*> CityServices() { return {&gameFactory, &uiFactory}; }
+
+    CallLog calls;
+    FakeGameFactory gameFactory{calls};
+    Wallet wallet;
+    TutorialBoosters boosters;
+    FakeUpgrades upgrades{calls};
+    FakeVibration vibration;
+    Map* map = nullptr;
+    Area* area = nullptr;
+    lawn::HUD* hud = nullptr;
+    HyperCasualButton* upgradesButton = nullptr;
+    HyperCasualButtonCoolingTimer* speedUpButton = nullptr;
+    TextBubblePopup* bubble = nullptr;
+    GlobalUpgradesPopup* upgradesPopup = nullptr;
+    AreaClearedPopup* areaClearedPopup = nullptr;
+    std::unique_ptr<engine::RuntimeAnimatorController> boxAnimations;
 };
 
 }  // namespace lawn::test

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/text/EnumNames.h"
 #include "engine/types/FieldVisitor.h"
@@ -13,11 +14,14 @@
 #include "game/tutorials/BuyBuildingTutorial.h"
 #include "game/tutorials/CharacterUnboxingTutorial.h"
 #include "game/tutorials/GlobalUpgradeTutorial.h"
+#include "game/tutorials/MoveTutorial.h"
 #include "game/tutorials/SpeedUpBoosterTutorial.h"
+#include "game/tutorials/TiersExplanationTutorial.h"
 #include "game/tutorials/TutorialTypes.h"
 #include "game/tutorials/TutorialsConfig.h"
 #include "game/tutorials/UnlockAreaTutorial.h"
 #include "game/tutorials/WorkerIncomeTutorial.h"
+#include "game/tutorials/ZoomTutorial.h"
 #include "tests/game/core/services/ServicesTestSupport.h"
 
 namespace lawn::test {
@@ -78,6 +82,31 @@ TEST_F(TutorialsContentTest, TheBlockingListsNameListedTutorialsWithoutACycle) {
         return true;
     };
     for (auto& [id, entry] : config.Configs) EXPECT_TRUE(acyclic(id)) << engine::ToString(id);
+}
+
+// The mask and the tap hand are shared and nobody reserves them: every two tutorials that point
+// with them must run one after the other. The tiers explanation waits for a free mask; the
+// gesture hints have overlays of their own.
+TEST_F(TutorialsContentTest, TutorialsThatPointWithTheMaskRunOneAfterAnother) {
+    std::vector<TutorialId> pointing;
+    for (auto& [id, entry] : config.Configs)
+        if (!Is<MoveTutorial>(entry) && !Is<ZoomTutorial>(entry) && !Is<TiersExplanationTutorial>(entry))
+            pointing.push_back(id);
+    // Whether `later` begins only once `earlier` is completed.
+    std::function<bool(TutorialId, TutorialId, std::set<TutorialId>&)> waitsFor =
+        [&](TutorialId later, TutorialId earlier, std::set<TutorialId>& seen) {
+            if (!seen.insert(later).second) return false;
+            for (TutorialId blocking : config.GetConfig(later).BlockingTutorials)
+                if (blocking == earlier || waitsFor(blocking, earlier, seen)) return true;
+            return false;
+        };
+    for (std::size_t i = 0; i < pointing.size(); ++i) {
+        for (std::size_t j = i + 1; j < pointing.size(); ++j) {
+            std::set<TutorialId> seenForward, seenBackward;
+            EXPECT_TRUE(waitsFor(pointing[i], pointing[j], seenForward) || waitsFor(pointing[j], pointing[i], seenBackward))
+                << engine::ToString(pointing[i]) << " and " << engine::ToString(pointing[j]) << " may point at once";
+        }
+    }
 }
 
 TEST(TutorialConfigTest, AnUnknownClassNameIsRefusedWhenTheConfigIsRead) {

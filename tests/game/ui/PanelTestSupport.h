@@ -17,6 +17,13 @@
 
 namespace lawn::test {
 
+// A child with a rectangle, as every object of a UI template has.
+inline engine::SceneObject* UIObject(engine::SceneObject& parent, const std::string& name) {
+    engine::SceneObject* object = parent.CreateChild(name);
+    engine::RectTransform::Ensure(*object);
+    return object;
+}
+
 class PanelFixture : public ::testing::Test {
 protected:
     // 1/64 s: sums of steps stay exact.

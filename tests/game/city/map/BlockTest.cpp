@@ -131,6 +131,27 @@ TEST_F(BlockTest, PaysItsOwnRewardPerUnitUnlessThatIsEmpty) {
     }
 }
 
+TEST_F(BlockTest, AddsItsShareOfTheCurrentIncomeRoundedDown) {
+    configs.map.defaultBlockRewardCurrentIncomePercentage = 25.0;  // the shipped share
+    auto* office = area->sceneObject().CreateChild("Office", false)->AddComponent<TestOffice>();
+    office->Id = BuildingId::LawnMowersOffice1;
+    office->income = Price{Currency(CurrencyId::Bills, 50)};
+    area->SetBuildings({engine::Ref<Building>(office)});
+    CharactersFactoryData& workers = DataOf(AreaId::Area1).GetFactoryData(BuildingId::LawnMowersOffice1);
+    for (int i = 1; i <= 3; ++i) workers.AddWorkerData(i, {}, engine::Color::White(), false);
+    CallLog calls;
+    FakeGameFactory game{calls};
+    game.map = map;
+    FakeUpgrades upgrades{calls};
+    ConstructWith(income, {&configs, &progress, &game, &upgrades});
+    income.Initialize();
+    ASSERT_EQ(income.CurrentBillsIncome(), 150u);
+
+    first->GetCompletionReward();
+    // 1 Bills per unit of its 4 units, plus 25 % of 150.
+    EXPECT_EQ(paid.back(), (Price{Currency(CurrencyId::Bills, 41)}));
+}
+
 TEST_F(BlockTest, TheGlowFlashesWhenTheBlockIsPaid) {
     RendererFader& glow = *first->Glow;
     EXPECT_FALSE(glow.Renderer()->enabled());

@@ -19,6 +19,7 @@
 #include "game/city/Map.h"
 #include "game/city/MapConfig.h"
 #include "game/city/TiersConfig.h"
+#include "game/city/buildings/CharactersFactory.h"
 #include "game/city/map/Area.h"
 #include "game/city/map/Block.h"
 #include "game/core/configs/IConfigsProvider.h"
@@ -50,6 +51,14 @@ public:
     MapConfig map;
     TiersConfig tiers;
     ExperienceConfig experience;
+};
+
+// An office whose income the test sets; it is never activated, so none of its own start-up runs.
+class TestOffice : public CharactersFactory {
+public:
+    Price income{Currency(CurrencyId::Bills, 25)};
+    Price CurrentIncome() const override { return income; }
+    void SetArea(lawn::Area* value) { area = engine::Ref<lawn::Area>(value); }
 };
 
 inline constexpr engine::Color32 kWhite{255, 255, 255, 255};

@@ -70,14 +70,6 @@ public:
     std::vector<SpawnedText> texts;
 };
 
-// An office whose income the test sets; it is never activated, so none of its own start-up runs.
-class TestOffice : public CharactersFactory {
-public:
-    Price income{Currency(CurrencyId::Bills, 25)};
-    Price CurrentIncome() const override { return income; }
-    void SetArea(lawn::Area* value) { area = engine::Ref<lawn::Area>(value); }
-};
-
 struct MowerParts {
     LawnMower* mower = nullptr;
     LawnMowerProgressProvider* provider = nullptr;

@@ -19,6 +19,7 @@
 #include "game/core/states/LevelFailedState.h"
 #include "game/core/states/LevelLoadingState.h"
 #include "game/core/states/LevelLoopState.h"
+#include "game/tutorials/ITutorialsManager.h"
 #include "game/ui/CompletedWindow.h"
 #include "game/ui/GameOverWindow.h"
 #include "game/ui/HUD.h"
@@ -68,6 +69,30 @@ TEST_F(GameStatesTest, TheMachineHoldsTheSevenStates) {
     EXPECT_NE(machine->GetState<LevelCompletedState>(), nullptr);
     EXPECT_NE(machine->GetState<LevelFailedState>(), nullptr);
     EXPECT_NE(machine->GetState<LevelLoadingState>(), nullptr);
+}
+
+class RecordingTutorials : public ITutorialsManager, public test::Recorder {
+public:
+    using Recorder::Recorder;
+    void StartTutorial(TutorialId) override {}
+    void StopTutorial(TutorialId) override {}
+    void TryStartAllUncompletedTutorials() override { Record("tutorials.TryStartAllUncompletedTutorials"); }
+};
+
+// The mission and the tutorials start on a screen that shows the HUD and takes input.
+TEST_F(GameStatesTest, ThePlayStateLiftsTheCurtainOpensTheHudAndEnablesThePlayerBeforeMissionAndTutorials) {
+    test::FakeMissions missions{log};
+    test::FakePlayerController player{log};
+    RecordingTutorials tutorials{log};
+    auto opened = UIWindow::OnOpen.Subscribe([this](UIWindow* window) {
+        if (window == uiFactory->ui->HUD) log.push_back("hud.Open");
+    });
+    LevelLoopState state;
+    test::ConstructWith(state, {machine, uiFactory, nullptr, &tutorials, &missions,
+                                hierarchy.locator->GetService<ILoadingCurtainManager>(), &player});
+    state.Enter();
+    EXPECT_EQ(log, (CallLog{"curtain.Hide", "hud.Open", "player.Enable", "missions.StartNextMission",
+                            "tutorials.TryStartAllUncompletedTutorials"}));
 }
 
 TEST_F(GameStatesTest, TheIntroLiftsTheCurtainOnceItsOverlayHasLoadedAndPlaysOnAfterItFades) {

@@ -15,6 +15,7 @@
 #include "game/city/CameraAgent.h"
 #include "game/city/LawnMowersDataProvider.h"
 #include "game/city/Map.h"
+#include "game/city/map/Area.h"
 #include "game/core/scenes/ICoroutineRunner.h"
 #include "game/core/services/ServicesLocator.h"
 #include "game/core/states/GameStateMachine.h"
@@ -22,6 +23,7 @@
 #include "game/core/states/LevelLoopState.h"
 #include "game/ui/HUD.h"
 #include "game/ui/UI.h"
+#include "tests/game/city/map/MapTestSupport.h"
 #include "tests/game/core/states/StateTestSupport.h"
 
 namespace lawn {
@@ -187,6 +189,37 @@ TEST_F(AfterTheGate, ALaterRunHidesTheCurtainAndPlays) {
     EXPECT_EQ(hierarchy.machine->CurrentState(), hierarchy.machine->GetState<LevelLoopState>());
     EXPECT_TRUE(uiFactory->ui->HUD->IsOpen());
     EXPECT_FALSE(state->Failure().HasFailed());
+}
+
+// Restoring announces nothing, so the income the game starts with is the one counted before it.
+TEST_F(AfterTheGate, TheMowersIncomeIsCountedBeforeTheBoughtUpgradesAreRestored) {
+    progress.record.IsIntroPlayed = true;
+    engine::Scene& main = world.CreateActiveScene("Main");
+    factory.map = main.CreateRoot("City")->AddComponent<Map>();
+    // The office stands in a map of its own, which the city's start-up leaves alone.
+    engine::SceneObject* offices = main.CreateRoot("Offices", false);
+    Map* officesMap = offices->AddComponent<Map>();
+    Area* area = offices->CreateChild("Area1")->AddComponent<Area>();
+    area->Id = AreaId::Area1;
+    officesMap->Areas.emplace_back(area);
+    auto* office = area->sceneObject().CreateChild("Office")->AddComponent<test::TestOffice>();
+    office->Id = BuildingId::LawnMowersOffice1;
+    office->income = Price{Currency(CurrencyId::Bills, 10)};
+    area->SetBuildings({engine::Ref<Building>(office)});
+    test::FakeGameFactory officesFactory{log};
+    officesFactory.map = officesMap;
+    test::ConstructWith(mowers, {&configs, &progress, &officesFactory, &upgrades});
+    // A restored income upgrade doubles what the office pays.
+    upgrades.onRestore = [office] { office->income = Price{Currency(CurrencyId::Bills, 20)}; };
+
+    OpenTheGate();
+    auto& data = *progress.record.Areas->GetAreaData(AreaId::Area1);
+    data.CurrentState = PlayerProgress::AreasData::AreaData::State::Bought;
+    for (int worker = 1; worker <= 2; ++worker)
+        data.GetFactoryData(BuildingId::LawnMowersOffice1).AddWorkerData(worker, {}, engine::Color::White(), false);
+    RunToTheEnd();
+    EXPECT_EQ(hierarchy.machine->CurrentState(), hierarchy.machine->GetState<LevelLoopState>());
+    EXPECT_EQ(mowers.CurrentBillsIncome(), 20u);
 }
 
 TEST_F(AfterTheGate, ACityTemplateWithoutAMapStopsTheStartupWithAClearError) {

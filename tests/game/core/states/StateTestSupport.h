@@ -241,13 +241,18 @@ public:
 class FakeUpgrades : public IGlobalUpgradesManager, public Recorder {
 public:
     using Recorder::Recorder;
-    void RestoreBoughtUpgrades() override { Record("upgrades.RestoreBoughtUpgrades"); }
+    void RestoreBoughtUpgrades() override {
+        Record("upgrades.RestoreBoughtUpgrades");
+        if (onRestore) onRestore();
+    }
     void InitializeGlobalUpgradesData() override { Record("upgrades.InitializeGlobalUpgradesData"); }
     void ApplyNewUpgrade(GlobalUpgradeId) override { Record("upgrades.ApplyNewUpgrade"); }
     bool IsUpgradeAvailable(const GlobalUpgradeConfig*) const override { return false; }
     bool IsUpgradeAvailable(GlobalUpgradeId) const override { return false; }
     engine::Event<const GlobalUpgradeConfig*>& OnAnyUpgradeApplied() override { return onAnyUpgradeApplied; }
     engine::Event<const GlobalUpgradeConfig*> onAnyUpgradeApplied;
+    // What restoring does besides being recorded.
+    std::function<void()> onRestore;
 };
 
 // Registers the two component fakes (idempotent).

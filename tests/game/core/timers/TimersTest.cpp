@@ -112,6 +112,27 @@ TEST_F(TimersTest, TimerPauseAndResetKeepTheRemainingTimeAndStartCountdownRestar
     EXPECT_EQ(Text(view), "01:30");
 }
 
+// A start while a countdown runs replaces it; two routines would take each frame off twice.
+TEST_F(TimersTest, AStartWhileACountdownRunsRestartsItInsteadOfRunningASecond) {
+    engine.Frame(kFrame);  // the first step of every start takes this frame's 0.25 s off
+    auto* timer = scene.CreateRoot("Timer")->AddComponent<Timer>();
+    timer->StartCountdown(10.0f);
+    Frames(2);
+    timer->StartCountdown(10.0f);
+    Frames(4);
+    EXPECT_FLOAT_EQ(timer->CurrentRemainingTimeSeconds, 8.75f);
+
+    for (bool global : {false, true}) {
+        SCOPED_TRACE(global ? "realtime, global" : "realtime, own");
+        TimerRealtime* realtime = Realtime(global ? 21 : 22, nullptr, global);
+        realtime->StartCountdownSeconds(10.0f);
+        Frames(2);
+        realtime->StartCountdownSeconds(10.0f);
+        Frames(4);
+        EXPECT_FLOAT_EQ(realtime->CurrentRemainingTimeSeconds, 8.75f);
+    }
+}
+
 TEST_F(TimersTest, RealtimeTimerResumesWhatIsLeftByTheClockAfterARestart) {
     TimerRealtime* timer = Realtime(7, View());
     EXPECT_EQ(finished, 1);  // never started: finished at every enable

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "game/city/characters/CharacterNavMeshAgentMovement.h"
+#include "engine/render/TrailRenderer.h"
 #include "game/core/save/SaveLoadManager.h"
 #include "game/progression/boosters/BoostersConfig.h"
 #include "tests/game/city/mowers/MowerTestSupport.h"
@@ -59,6 +60,29 @@ TEST_F(BoostedMowerSpeedTest, AnActiveUnlockedBoosterMultipliesTheSpeed) {
     EXPECT_FLOAT_EQ(speed(), 3.0f);
     booster.ActiveTime.SetValue(0.0f);
     EXPECT_FLOAT_EQ(speed(), 1.5f);
+}
+
+TEST_F(BoostedMowerSpeedTest, TheTrailShowsWhileTheBoosterHasTimeLeft) {
+    progress.record.Boosters = std::make_unique<PlayerProgress::BoostersData>();
+    auto& booster = progress.record.Boosters->TryAddBoosterData(BoosterId::SpeedUp);
+    BoosterConfig speedUp;
+    speedUp.Id = BoosterId::SpeedUp;
+    withBoosters.boosters.Configs.Add(BoosterId::SpeedUp, speedUp);
+    AddKind(CharacterId::SmallLawnMower, TierId::Tier1);
+    StartCity();
+    MowerParts parts = SpawnMower(CharacterId::SmallLawnMower, {3.0f, 0.0f, 3.0f});
+    ConstructWith(*parts.mower, {saves, &withBoosters, &progress});
+    auto* trail = parts.mower->sceneObject().CreateChild("Trail")->AddComponent<engine::TrailRenderer>();
+    trail->SetEnabled(false);
+    parts.mower->trail = engine::Ref<engine::TrailRenderer>(trail);
+    booster.IsUnlocked.SetValue(true);
+
+    booster.ActiveTime.SetValue(15.0f);
+    EXPECT_TRUE(trail->enabled());
+    booster.ActiveTime.SetValue(0.5f);
+    EXPECT_TRUE(trail->enabled());
+    booster.ActiveTime.SetValue(0.0f);
+    EXPECT_FALSE(trail->enabled());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "tests/game/core/states/StateTestSupport.h"
 #include "tests/game/progression/globalupgrades/GlobalUpgradesTestSupport.h"
 #include "tests/game/progression/missions/MissionTestSupport.h"
+#include "tests/game/ui/PanelTestSupport.h"
 
 namespace lawn::test {
 namespace {
@@ -36,7 +38,10 @@ using ::testing::ElementsAre;
 // Offers exactly the upgrades it is told to and notes the purchases.
 class OfferingUpgrades : public IGlobalUpgradesManager {
 public:
-    void ApplyNewUpgrade(GlobalUpgradeId id) override { applied.push_back(id); }
+    void ApplyNewUpgrade(GlobalUpgradeId id) override {
+        applied.push_back(id);
+        if (onApply) onApply();
+    }
     void RestoreBoughtUpgrades() override {}
     void InitializeGlobalUpgradesData() override {}
     bool IsUpgradeAvailable(const GlobalUpgradeConfig* config) const override { return available.count(config->Id) > 0; }
@@ -45,6 +50,7 @@ public:
 
     std::set<GlobalUpgradeId> available;
     std::vector<GlobalUpgradeId> applied;
+    std::function<void()> onApply;
 
 private:
     engine::Event<const GlobalUpgradeConfig*> applied_;
@@ -72,28 +78,10 @@ protected:
         BuildPopup();
     }
 
-    static engine::SceneObject* UIObject(engine::SceneObject& parent, const std::string& name) {
-        engine::SceneObject* object = parent.CreateChild(name);
-        engine::RectTransform::Ensure(*object);
-        return object;
-    }
-
     void BuildRowTemplate() {
-        // Switched off inside the popup, as the UI template keeps it.
-        engine::SceneObject* root = scene->CreateRoot("RowTemplate", false);
-        engine::RectTransform::Ensure(*root);
-        rowTemplate = root->AddComponent<GlobalUpgradesPopupItem>();
-        rowTemplate->bg = UIObject(*root, "Bg")->AddComponent<engine::Image>();
+        rowTemplate = BuildUpgradeRowTemplate(*scene);
         rowTemplate->bg->SetColor(kInitialBg);
         rowTemplate->inactiveBgColor = kInactiveBg;
-        rowTemplate->icon = UIObject(*root, "Icon")->AddComponent<engine::Image>();
-        rowTemplate->title = UIObject(*root, "Title")->AddComponent<engine::Label>();
-        rowTemplate->description = UIObject(*root, "Description")->AddComponent<engine::Label>();
-        engine::SceneObject* button = UIObject(*root, "Price");
-        button->AddComponent<engine::Image>();
-        rowTemplate->priceButton = button->AddComponent<HyperCasualButtonPrice>();
-        rowTemplate->clickEffect = UIObject(*root, "Effect")->AddComponent<engine::ParticleSystem>();
-        rowTemplate->highlight = UIObject(*root, "Highlight")->AddComponent<engine::Image>();
     }
 
     void BuildPopup() {
@@ -215,6 +203,42 @@ TEST_F(GlobalUpgradesPopupTest, BuyingTheOnlyRowChargesRecordsAndShowsThePlaceho
     EXPECT_TRUE(effect->isPlaying());
     world.Engine().RunFrames(1);
     EXPECT_TRUE(effect->IsAlive());
+}
+
+// Notes what has happened of the purchase each time the row vibrates.
+class NotingVibration : public FakeVibration {
+public:
+    explicit NotingVibration(std::function<void()> note) : note(std::move(note)) {}
+    void TriggerMediumImpact() override {
+        FakeVibration::TriggerMediumImpact();
+        note();
+    }
+    std::function<void()> note;
+};
+
+// Whoever hears of the applied upgrade (the income, the analytics' balance) finds the price
+// already paid and the row gone.
+TEST_F(GlobalUpgradesPopupTest, APurchaseChargesVibratesPlaysAndRemovesTheRowBeforeItApplies) {
+    Offer(GlobalUpgradeId::UnlockOffice2, 50);
+    SetBills(80);
+    Open();
+    GlobalUpgradesPopupItem* row = popup->Items()[0];
+    engine::ParticleSystem* effect = row->clickEffect.Get();
+    effect->Stop();
+    std::vector<std::string> steps;
+    auto note = [&](const std::string& step) {
+        steps.push_back(step + ": " + std::to_string(currencies->GetCurrency(CurrencyId::Bills).Amount()) + " Bills, " +
+                        (effect->isPlaying() ? "effect playing, " : "no effect, ") + std::to_string(popup->Items().size()) +
+                        " rows");
+    };
+    NotingVibration noting([&] { note("vibrated"); });
+    ConstructWith(*row, {&noting, &progress, &offering});
+    auto charged = currencies->OnCurrencyChanged().Subscribe([&](CurrencyId, std::uint64_t) { note("charged"); });
+    offering.onApply = [&] { note("applied"); };
+
+    row->priceButton->InvokeUpEvent();
+    EXPECT_THAT(steps, ElementsAre("charged: 30 Bills, no effect, 1 rows", "vibrated: 30 Bills, no effect, 1 rows",
+                                   "applied: 30 Bills, effect playing, 0 rows"));
 }
 
 TEST_F(GlobalUpgradesPopupTest, HudButtonOpensThePopup) {

@@ -15,6 +15,14 @@
 #include "game/progression/globalupgrades/GlobalUpgradeIncomeConfig.h"
 #include "game/progression/globalupgrades/GlobalUpgradesConfig.h"
 
+namespace engine {
+class Scene;
+}
+
+namespace lawn {
+class GlobalUpgradesPopupItem;
+}
+
 namespace lawn::test {
 
 class FakeConfigsProvider : public IConfigsProvider {
@@ -55,5 +63,9 @@ public:
 private:
     std::vector<std::unique_ptr<GlobalUpgradeConfig>> owned;
 };
+
+// A row template with every widget wired, switched off as the UI template keeps it inside the
+// popup; its copies are the rows.
+GlobalUpgradesPopupItem* BuildUpgradeRowTemplate(engine::Scene& scene);
 
 }  // namespace lawn::test

@@ -15,18 +15,9 @@
 #include "game/ui/attract/AttractAnimationCanvasGroupFadePop.h"
 #include "game/ui/buttons/HyperCasualButton.h"
 #include "game/ui/views/ProgressBar.h"
+#include "tests/game/ui/PanelTestSupport.h"
 
 namespace lawn::test {
-
-namespace {
-
-engine::SceneObject* UIObject(engine::SceneObject& parent, const std::string& name) {
-    engine::SceneObject* object = parent.CreateChild(name);
-    engine::RectTransform::Ensure(*object);
-    return object;
-}
-
-}  // namespace
 
 MissionsViewParts BuildMissionsView(engine::Scene& scene) {
     MissionsViewParts parts;

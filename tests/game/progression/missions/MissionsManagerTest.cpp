@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -104,6 +107,53 @@ TEST_F(MissionsManagerTest, RestartingARunningMissionResetsItsStepsAndCountsLate
     EXPECT_EQ(BarText(), "8/100");
 }
 
+// The last mission's success is seen before the view fades out.
+TEST_F(MissionsManagerTest, TheLastCompletionPlaysItsAnimationBeforeTheEmptyChainHidesTheView) {
+    AddMission<GetExperienceMissionConfig>(MissionId::ReachLevel2, 10);
+    view.view->ShowNow();
+    manager->Initialize();
+    manager->StartNextMission();
+    Experience().Add(10);
+    Frames(1);
+    EXPECT_TRUE(view.view->IsAnimating());
+    EXPECT_TRUE(view.view->IsShown());
+    Frames(70);  // past the half second of the success cover
+    EXPECT_FALSE(view.view->IsShown());
+}
+
+TEST_F(MissionsManagerTest, StepsOfAnotherMissionDoNotReachTheView) {
+    AddMission<GetExperienceMissionConfig>(MissionId::ReachLevel2, 10);
+    manager->Initialize();
+    manager->StartNextMission();
+    Experience().Add(4);
+    progress.record.Missions->SetMissionCompletedSteps(MissionId::ReachLevel3, 7);
+    progress.record.Missions->IncrementMissionCompletedSteps(MissionId::ReachLevel4, 2);
+    EXPECT_EQ(BarText(), "4/10");
+}
+
+// Saved steps are 32-bit: an increase that would pass the limit counts as the limit, so a
+// mission asking for it still completes.
+TEST_F(MissionsManagerTest, AStepIncreasePastTheThirtyTwoBitLimitSaturatesAndCompletes) {
+    constexpr int kLimit = std::numeric_limits<std::int32_t>::max();
+    struct Case {
+        MissionId id;
+        std::uint64_t start;
+        std::uint64_t increase;
+    };
+    manager->Initialize();
+    for (Case c : {Case{MissionId::ReachLevel2, kLimit - 5u, 100u}, Case{MissionId::ReachLevel3, 0u, (1ull << 32) + 5u}}) {
+        SCOPED_TRACE(engine::ToString(c.id));
+        Experience().Set(c.start);
+        AddMission<GetExperienceMissionConfig>(c.id, kLimit);
+        manager->StartNextMission();
+        ASSERT_EQ(CurrentId(), c.id);
+        Experience().Add(c.increase);
+        EXPECT_EQ(SavedSteps(c.id), kLimit);
+        Frames(1);
+        EXPECT_TRUE(manager->IsMissionCompleted(c.id));
+    }
+}
+
 TEST_F(MissionsManagerTest, CompletionQueriesFollowTheSavedStepsAndTheConfigList) {
     AddMission<GetExperienceMissionConfig>(MissionId::ReachLevel2, 10);
     progress.record.Missions->SetMissionCompletedSteps(MissionId::ReachLevel2, 9);
@@ -145,9 +195,13 @@ TEST_F(MissionsManagerTest, TheGameChainRunsOnMissionClassesAndAsksForTheExperie
         EXPECT_TRUE(ids.insert(chain[i]->Id).second) << engine::ToString(chain[i]->Id);
         EXPECT_NE(Mission::Create(chain[i]->ScriptName(), chain[i]), nullptr) << chain[i]->ScriptName();
         EXPECT_NE(chain[i]->Icon.Get(), nullptr);
-        // Mission i asks for level i + 2, which the experience bar shows.
-        float previous = 0.0f;
-        EXPECT_EQ(static_cast<float>(chain[i]->TargetSteps), levels->GetAccumulatedExp(static_cast<int>(i) + 1, previous));
+        // "Reach level N" completes at the amount at which the level badge turns to N.
+        std::smatch level;
+        const std::string& text = chain[i]->Description;
+        ASSERT_TRUE(std::regex_match(text, level, std::regex("Reach level (\\d+)"))) << text;
+        const float target = static_cast<float>(chain[i]->TargetSteps);
+        EXPECT_EQ(levels->GetLevel(target), std::stoi(level[1])) << text;
+        EXPECT_EQ(levels->GetLevel(target - 1.0f), std::stoi(level[1]) - 1) << text;
     }
 }
 

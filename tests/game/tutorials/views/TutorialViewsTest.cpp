@@ -3,6 +3,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/utils/UIExtensions.h"
@@ -51,6 +52,18 @@ TEST_F(TutorialViewsTest, TheMaskFollowsAWorldTargetAndKeepsTheHoleItWasGiven) {
     EXPECT_EQ(mask->main->anchoredPosition(), CanvasPoint(*world));
     // The dark screen stays put while the hole travels.
     EXPECT_EQ(mask->bg->rectTransform()->anchoredPosition(), -mask->main->anchoredPosition());
+}
+
+TEST_F(TutorialViewsTest, TheHoleIsOnATargetThatATweenMovesInTheSameFrame) {
+    mask->Show(world);
+    Frames(1);
+    // Tweens run after every Update: the hole must not trail them by a frame.
+    engine::TweenMove(*world, {-3.0f, -1.0f, 10.0f}, 0.5f).SetUpdate(true);
+    for (int frame = 0; frame < 5; ++frame) {
+        Frames(1);
+        EXPECT_EQ(mask->main->anchoredPosition(), CanvasPoint(*world)) << "frame " << frame;
+        EXPECT_EQ(mask->bg->rectTransform()->anchoredPosition(), -mask->main->anchoredPosition());
+    }
 }
 
 TEST_F(TutorialViewsTest, AnInterfaceTargetGetsAHoleOfItsSizePlusTheMarginUnlessASizeIsSet) {

@@ -39,6 +39,16 @@ protected:
         return &engine::RectTransform::Ensure(*scene->CreateRoot(name));
     }
 
+    // A price view on a panel of its own, spawning the given item template.
+    AdaptivePriceView* PriceView(const std::string& itemTemplate) {
+        engine::RectTransform* panel = Panel("Price");
+        auto* view = panel->sceneObject().AddComponent<AdaptivePriceView>();
+        view->itemTemplate = Template(itemTemplate);
+        view->content = panel;
+        test::InjectInto(*view, configs);
+        return view;
+    }
+
     test::TestWorld world;
     engine::Scene* scene = nullptr;
     test::ServicesHierarchy hierarchy;
@@ -46,11 +56,7 @@ protected:
 };
 
 TEST_F(WidgetContentTest, APriceItemShowsTheCurrencyIconAndSpansItsRefittedAmount) {
-    engine::RectTransform* panel = Panel("Price");
-    auto* view = panel->sceneObject().AddComponent<AdaptivePriceView>();
-    view->itemTemplate = Template("templates/ui/AdaptivePriceViewItem");
-    view->content = panel;
-    test::InjectInto(*view, configs);
+    AdaptivePriceView* view = PriceView("templates/ui/AdaptivePriceViewItem");
     view->Fill(Price{Currency(CurrencyId::Bills, 1500), Currency(CurrencyId::Gems, 120000)});
     ASSERT_EQ(view->Items().size(), 2u);
     for (AdaptivePriceViewItem* item : view->Items()) {
@@ -62,6 +68,16 @@ TEST_F(WidgetContentTest, APriceItemShowsTheCurrencyIconAndSpansItsRefittedAmoun
     }
     EXPECT_EQ(view->Items()[1]->text->text(), "120K");
     EXPECT_NE(view->Items()[0]->icon->sprite(), view->Items()[1]->icon->sprite());
+}
+
+TEST_F(WidgetContentTest, APriceTextItemShowsTheCurrencyOnceInItsText) {
+    AdaptivePriceView* view = PriceView("templates/ui/AdaptivePriceViewTextItem");
+    view->FillNoIcon(Price{Currency(CurrencyId::Bills, 1500)});
+    ASSERT_EQ(view->Items().size(), 1u);
+    const AdaptivePriceViewItem& item = *view->Items()[0];
+    EXPECT_EQ(item.icon, nullptr);
+    EXPECT_TRUE(item.sceneObject().GetComponentsInChildren<engine::Image>().empty());
+    EXPECT_EQ(item.text->text(), "<sprite=0>1500");
 }
 
 TEST_F(WidgetContentTest, AStarItemShowsItsIconOnlyWhenCollected) {
