@@ -7,8 +7,7 @@
   content/sprites/results/*.png        the flags and the rank-up and rank-down arrows, each with
                                        its Sprite asset beside it.
 
-The starting and random queues that list the level templates are set on the generator in
-content/scenes/Initial.json. Run from anywhere: python3 tools/levelgen.py, and commit what it
+tools/scenegen.py lists the level templates in the level generator's two queues. Run from anywhere: python3 tools/levelgen.py, and commit what it
 writes.
 """
 import os
@@ -47,9 +46,13 @@ FLAGS = [
 SPRITES = "sprites/results"
 
 
+def level_id(name):
+    return "templates/levels/" + name
+
+
 def level_template(name, position):
     return {
-        "id": "templates/levels/" + name,
+        "id": level_id(name),
         "type": "Template",
         "root": {
             "name": name,

@@ -31,7 +31,9 @@ MIDDLE_CENTER = 4
 # TutorialId, BuildingId, GlobalUpgradeId and BoosterId values used below.
 CHARACTER_UNBOXING_1, UPGRADE_OFFICE_1, WORKER_INCOME, MOVE, ZOOM, GLOBAL_UPGRADE_1 = 0, 1, 2, 3, 4, 5
 BUY_OFFICE_2, UNLOCK_AREA_2, CHARACTER_UNBOXING_3, TIERS_EXPLANATION, SPEED_UP_BOOSTER_UNPACKING = 6, 7, 8, 9, 10
-OFFICE_1, OFFICE_3 = 1, 3
+# Office 1 is the first office of the first area; Office 4 the first of Area2, which buying
+# Area2 opens (the first office of each area's config list).
+OFFICE_1, OFFICE_4 = 1, 4
 MOVE_SPEED_OFFICE_1X1, UNLOCK_OFFICE_2, UNLOCK_AREA_2_UPGRADE = 1, 7, 21
 SPEED_UP = 1
 
@@ -83,13 +85,15 @@ def ring_distance(x, y):
     return abs(math.hypot(x - 32, y - 32) - 26) - 4
 
 
-def write_sprite(name, width, height, pixels):
-    folder = os.path.join(CONTENT, "sprites", "tutorials")
-    os.makedirs(folder, exist_ok=True)
-    write_png(os.path.join(folder, name + ".png"), width, height, pixels)
-    sprite = {"id": "sprites/tutorials/" + name, "type": "Sprite",
-              "data": {"texture": {"$asset": "sprites/tutorials/" + name + ".png"}, "pixelsPerUnit": 100.0}}
-    write_json(os.path.join(folder, name + ".json"), sprite)
+def write_sprite(name, width, height, pixels, folder="tutorials"):
+    """A PNG under content/sprites/<folder>/ with its Sprite asset beside it."""
+    directory = os.path.join(CONTENT, "sprites", folder)
+    os.makedirs(directory, exist_ok=True)
+    write_png(os.path.join(directory, name + ".png"), width, height, pixels)
+    asset_id = "sprites/%s/%s" % (folder, name)
+    sprite = {"id": asset_id, "type": "Sprite",
+              "data": {"texture": {"$asset": asset_id + ".png"}, "pixelsPerUnit": 100.0}}
+    write_json(os.path.join(directory, name + ".json"), sprite)
 
 
 # ----------------------------------------------------------------------------------------------
@@ -245,8 +249,8 @@ def tutorials_config():
               "This lawn is tougher: it belongs to the next tier.\nBetter mowers cut it faster.", [BUY_OFFICE_2]),
         entry(UNLOCK_AREA_2, "UnlockAreaTutorial", "The area is cleared!\nBuy the next area to keep mowing.",
               [BUY_OFFICE_2], upgrade=UNLOCK_AREA_2_UPGRADE),
-        entry(CHARACTER_UNBOXING_3, "CharacterUnboxingTutorial", "Another office opened: unpack its mower!",
-              [UNLOCK_AREA_2], building=OFFICE_3),
+        entry(CHARACTER_UNBOXING_3, "CharacterUnboxingTutorial", "A new area, a new office: unpack its mower!",
+              [UNLOCK_AREA_2], building=OFFICE_4),
     ]
     return {"id": "configs/TutorialsConfig", "type": "TutorialsConfig", "labels": ["configs"],
             "data": {"Configs": {"keyData": [e["Id"] for e in entries], "valueData": entries},

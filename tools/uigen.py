@@ -13,6 +13,8 @@ python3 tools/uigen.py, and commit what it writes.
 import json
 import os
 
+import tutorialgen
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 CONTENT = os.path.join(ROOT, "content")
 
@@ -182,6 +184,8 @@ def exists(asset_id):
 PRICE_ITEM = "templates/ui/AdaptivePriceViewItem"
 # For texts that carry the currency's inline sprite (the priced buttons): no second icon.
 PRICE_TEXT_ITEM = "templates/ui/AdaptivePriceViewTextItem"
+TIMER_ACTIVE, TIMER_INACTIVE = "sprites/ui/TimerActive", "sprites/ui/TimerInactive"
+TIMER_SIZE = (110, 30)
 PARTICLES = "templates/ui/AttractableParticlesSystem"
 
 
@@ -219,18 +223,20 @@ def currency_counter(tree, name, currency_id, icon_color, pos):
 
 def experience_bar(tree):
     level_id, text_id, bar_fill = tree.id("level"), tree.id("xpText"), tree.id("xpFill")
-    xp_id = tree.id("xp")
+    xp_id, icon_id = tree.id("xp"), tree.id("xpIcon")
     bar_id = tree.id("xpBar")
+    # The level badge is the counter's icon: the bar puts the Experience sprite on it.
     children = [
         node("FillArea", stretch(3), [], [node("Fill", stretch(), [image(BLUE, bar_fill)])]),
         text_node("Text", "0/0", 20, stretch(), WHITE, component_id=text_id),
-        node("Level", rect((0, 0.5), size=(50, 50), pos=(-8, 0)), [image(PURPLE)],
-             [text_node("Text", "1", 26, stretch(), WHITE, component_id=level_id)]),
+        node("Level", rect((0, 0.5), size=(50, 50), pos=(-8, 0)), [image(WHITE, icon_id)],
+             [text_node("Text", "1", 24, stretch(), INK, component_id=level_id)]),
     ]
     return xp_id, node("ExperienceProgressBar", rect((1, 1), size=(200, 34), pos=(-16, -26), pivot=(1, 1)), [
         image(PANEL_DARK),
         comp("ProgressBar", {"fill": ref(bar_fill), "fillDuration": 0.4}, bar_id),
-        comp("ExperienceProgressBar", {"textField": ref(text_id), "levelText": ref(level_id)}, xp_id),
+        comp("ExperienceProgressBar", {"textField": ref(text_id), "icon": ref(icon_id), "levelText": ref(level_id)},
+             xp_id),
     ], children)
 
 
@@ -239,7 +245,7 @@ def grass_bar(tree):
     between the counters and the settings button: never printed over the city's area signs."""
     name_id = tree.id("areaName")
     bar_id, bar = progress_bar(tree, "Bar", rect((0.5, 0), (0.5, 0), size=(AREA_PANEL[0] - 20, 20), pos=(0, 9),
-                                                  pivot=(0.5, 0)), GREEN)
+                                                  pivot=(0.5, 0)), GREEN, text="")
     return node("GrassProgressBar", rect((1, 1), size=AREA_PANEL, pos=(-88, -72), pivot=(1, 1)), [
         image(PANEL_DARK),
         comp("GrassProgressBarHandler", {"progressBar": ref(bar_id), "areaNameTextField": ref(name_id)}),
@@ -247,10 +253,30 @@ def grass_bar(tree):
                   WHITE, component_id=name_id, fit=14, overflow=ELLIPSIS), bar])
 
 
+def completion_sparks(effect_id, pos):
+    """A burst of gold and green sparks. The world pass draws it through the main camera under the
+    canvas, so it shows where it flies out past the panel. Simulated in the canvas's own space,
+    so it moves with the HUD: positions and speeds are canvas units, sizes world units."""
+    fields = {
+        "duration": 0.6, "loop": False, "playOnAwake": False, "useUnscaledTime": True,
+        "startLifetime": {"mode": 3, "constantMin": 0.45, "constantMax": 0.8},
+        "startSpeed": {"mode": 3, "constantMin": 160.0, "constantMax": 320.0},
+        "startSize": {"mode": 3, "constantMin": 0.14, "constantMax": 0.24},
+        "startColor": {"mode": 2, "colorMin": [1.0, 0.82, 0.25, 1.0], "colorMax": [0.45, 0.9, 0.35, 1.0]},
+        "gravityModifier": 30.0, "maxParticles": 60, "simulationSpace": 0,
+        "rateOverTime": {"mode": 0, "constantMin": 0, "constantMax": 0},
+        "bursts": [{"time": 0.0, "minCount": 24, "maxCount": 32, "cycleCount": 1, "repeatInterval": 0.01}],
+        "shapeType": 0, "shapeRadius": 12.0,
+    }
+    return node("CompleteEffect", rect(pos=pos), [comp("ParticleSystem", fields, effect_id),
+                                                  comp("ParticleSystemRenderer")])
+
+
 def missions_view(tree):
     view_id, group_id = tree.id("missions"), tree.id("missionsGroup")
     icon_id, text_id = tree.id("missionIcon"), tree.id("missionText")
     cover_id, cover_group = tree.id("missionCover"), tree.id("missionCoverGroup")
+    effect_id = tree.id("missionEffect")
     bar_id, bar = progress_bar(tree, "Progress", rect((0, 0), (1, 0), size=(-86, 20), pos=(35, 12), pivot=(0.5, 0)),
                                ORANGE, text="")
     button_id, hit = button(tree, "MissionsButton", "", stretch(), [1, 1, 1, 0])
@@ -261,7 +287,8 @@ def missions_view(tree):
     return view_id, node("MissionsView", rect((0, 1), size=(300, 86), pos=(16, -214), pivot=(0, 1)), [
         canvas_group(group_id),
         comp("MissionsView", {"canvasGroup": ref(group_id), "icon": ref(icon_id), "description": ref(text_id),
-                              "progressBar": ref(bar_id), "button": ref(button_id), "successCover": ref(cover_id)},
+                              "progressBar": ref(bar_id), "button": ref(button_id), "successCover": ref(cover_id),
+                              "effect": ref(effect_id)},
              view_id),
     ], [
         hit,
@@ -271,7 +298,19 @@ def missions_view(tree):
                   MIDDLE_LEFT, text_id, wrap=True, fit=14, overflow=ELLIPSIS),
         bar,
         cover,
+        completion_sparks(effect_id, (-112, 0)),
     ])
+
+
+def splash(tree):
+    """A ring that swells out from behind a button and fades, again and again while it plays; it
+    shows itself when started and hides when stopped."""
+    image_id = tree.id("splashImage")
+    return node("Splash", stretch(), [
+        image([1.0, 0.8, 0.3, 0.8], image_id),
+        comp("AttractAnimationSplash", {"image": ref(image_id), "autoPlay": False, "finalScale": 1.35,
+                                        "duration": 0.9, "delay": 0.2}),
+    ], active=False)
 
 
 def hud(tree):
@@ -287,18 +326,20 @@ def hud(tree):
         text_size=30, shake=True,
         children=[node("RedIndicator", rect((1, 1), size=(38, 38), pos=(-4, -4)), [sprite_image(RED_MARK)],
                        object_id=red_dot)])
+    upgrades["children"].insert(0, splash(tree))
     shop_id, shop = button(tree, "ShopButton", "SHOP", rect((1, 0), size=(150, 96), pos=(-20, 24), pivot=(1, 0)), BLUE,
                            text_size=30)
     active_text, timer_text, timer_bg = tree.id("speedActive"), tree.id("speedTimer"), tree.id("speedTimerBg")
     speed_id, speed = button(
         tree, "SpeedUpButton", "x2 SPEED", rect((1, 0), size=(150, 96), pos=(-20, 140), pivot=(1, 0)), GREEN,
         kind="HyperCasualButtonCoolingTimer",
-        extra_fields={"activeText": ref(active_text), "timerText": ref(timer_text), "timerBg": ref(timer_bg)},
+        extra_fields={"activeText": ref(active_text), "timerText": ref(timer_text), "timerBg": ref(timer_bg),
+                      "timerActiveBg": asset(TIMER_ACTIVE), "timerInactiveBg": asset(TIMER_INACTIVE)},
         text_size=26,
         children=[
             text_node("ActiveText", "ACTIVE", 20, rect((0.5, 1), size=(150, 26), pos=(0, 16)), WHITE,
                       component_id=active_text),
-            node("Timer", rect((0.5, 0), size=(110, 30), pos=(0, -4)), [image(PANEL_DARK, timer_bg)],
+            node("Timer", rect((0.5, 0), size=TIMER_SIZE, pos=(0, -4)), [image(WHITE, timer_bg)],
                  [text_node("Text", "", 20, stretch(), WHITE, component_id=timer_text)]),
         ])
     # The handler shows and hides its own object with the booster's unlock.
@@ -1007,7 +1048,20 @@ def write(relative, data):
     print("wrote", os.path.relpath(path, ROOT))
 
 
+def timer_sprites():
+    """The speed-up timer's backgrounds at twice the timer's size: a bright pill while the boost
+    runs, a dim one while it recovers."""
+    width, height = TIMER_SIZE[0] * 2, TIMER_SIZE[1] * 2
+
+    def pill(x, y):
+        return tutorialgen.rounded_box(x, y, width / 2, height / 2, width / 2 - 2, height / 2 - 2, height / 2 - 2)
+
+    for name, fill, edge in [("TimerActive", [70, 190, 80], [255, 255, 255]), ("TimerInactive", [70, 76, 88], [150, 156, 166])]:
+        tutorialgen.write_sprite(name, width, height, tutorialgen.draw(width, height, pill, fill, edge, 3), folder="ui")
+
+
 def main():
+    timer_sprites()
     write(os.path.join("templates", "ui", "UI.json"), ui_template())
     write(os.path.join("templates", "IntroSceneUI.json"), intro_template())
     write(os.path.join("animators", "IntroSceneUI.json"), intro_animator())

@@ -45,6 +45,15 @@ FieldVisitor::FieldVisitor(const json* in, json* out, std::string context, Refer
     if (out && !out->is_object()) *out = json::object();
 }
 
+FieldVisitor::FieldVisitor(std::vector<std::string>& emptyRequired, std::string context)
+    : mode_(Mode::Check), context_(std::move(context)), references_(nullptr), emptyRequired_(&emptyRequired) {
+    stack_.push_back(Frame{});
+}
+
+FieldVisitor FieldVisitor::Checker(std::vector<std::string>& emptyRequired, std::string context) {
+    return FieldVisitor(emptyRequired, std::move(context));
+}
+
 FieldVisitor FieldVisitor::Reader(const json& data, std::string context, ReferenceTable* references) {
     return FieldVisitor(&data, nullptr, std::move(context), references);
 }
@@ -53,10 +62,17 @@ FieldVisitor FieldVisitor::Writer(json& out, std::string context, ReferenceTable
     return FieldVisitor(nullptr, &out, std::move(context), references);
 }
 
-void FieldVisitor::Fail(std::string_view problem) const {
+std::string FieldVisitor::Path() const {
     std::string path;
     for (const auto& frame : stack_) path += frame.segment;
     if (!path.empty() && path.front() == '.') path.erase(0, 1);
+    return path;
+}
+
+void FieldVisitor::ReportEmpty() { emptyRequired_->push_back(Path()); }
+
+void FieldVisitor::Fail(std::string_view problem) const {
+    std::string path = Path();
     std::string message = context_;
     if (!path.empty()) message += ": field '" + path + "'";
     message += ": ";
@@ -70,7 +86,9 @@ std::string FieldVisitor::TypeMismatch(std::string_view expected) const {
 
 bool FieldVisitor::EnterField(std::string_view name) {
     Frame& top = stack_.back();
-    if (IsReading()) {
+    if (IsChecking()) {
+        stack_.push_back(Frame{nullptr, nullptr, "." + std::string(name)});
+    } else if (IsReading()) {
         auto it = top.in->find(name);
         if (it == top.in->end()) return false;
         stack_.push_back(Frame{&*it, nullptr, "." + std::string(name)});
@@ -84,7 +102,9 @@ bool FieldVisitor::EnterField(std::string_view name) {
 void FieldVisitor::EnterElement(std::size_t index) {
     Frame& top = stack_.back();
     std::string segment = "[" + std::to_string(index) + "]";
-    if (IsReading()) {
+    if (IsChecking()) {
+        stack_.push_back(Frame{nullptr, nullptr, std::move(segment)});
+    } else if (IsReading()) {
         stack_.push_back(Frame{&(*top.in)[index], nullptr, std::move(segment)});
     } else {
         top.out->push_back(nullptr);

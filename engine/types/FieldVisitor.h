@@ -15,6 +15,12 @@
 //   AssetReference: {"$asset": "<asset id>"} or null.
 // A plain struct may also have OnBeforeSerialize() / OnAfterDeserialize(); the visitor calls them
 // around writing and after reading it.
+//
+// A reference the class cannot work without is declared with Required in place of Field:
+//     v.Required("canvasGroup", canvasGroup);
+// It reads and writes as Field does; a checking visitor (Checker) reads nothing and reports each
+// required reference that is empty, so content can be tested against the classes' own
+// declarations (see FindEmptyRequiredFields).
 #include <cstddef>
 #include <cstdint>
 #include <concepts>
@@ -84,9 +90,32 @@ template <class T>
 concept VisitableStruct = std::is_class_v<T> && !std::is_base_of_v<Object, T> &&
                           requires(T& value, FieldVisitor& visitor) { value.VisitFields(visitor); };
 
+namespace detail {
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+
+template <class T>
+struct IsRequirable : std::false_type {};
+template <class T>
+    requires std::is_base_of_v<Object, T>
+struct IsRequirable<T*> : std::true_type {};
+template <class T>
+struct IsRequirable<Ref<T>> : std::true_type {};
+template <>
+struct IsRequirable<AssetReference> : std::true_type {};
+template <class T>
+struct IsRequirable<std::vector<T>> : IsRequirable<T> {};
+}  // namespace detail
+
+// What Required takes: a pointer or Ref to an object, an asset reference, or a list of them.
+template <class T>
+concept RequirableReference = detail::IsRequirable<T>::value;
+
 class FieldVisitor {
 public:
-    enum class Mode { Read, Write };
+    enum class Mode { Read, Write, Check };
 
     // Reads members from `data`, a JSON object. `context` names the object in errors
     // ("component 'Mover' on 'Player'", "asset 'configs/game'"). The visitor keeps a pointer to
@@ -95,6 +124,9 @@ public:
     static FieldVisitor Reader(nlohmann::json&& data, std::string context, ReferenceTable* references = nullptr) = delete;
     // Writes members into `out`, which becomes a JSON object.
     static FieldVisitor Writer(nlohmann::json& out, std::string context, ReferenceTable* references = nullptr);
+    // Reads and writes nothing: appends to `emptyRequired` the path of every Required member
+    // that is empty ("canvasGroup", "images[1]", "entries[0].template"), nested structs included.
+    static FieldVisitor Checker(std::vector<std::string>& emptyRequired, std::string context = {});
 
     FieldVisitor(const FieldVisitor&) = delete;
     FieldVisitor& operator=(const FieldVisitor&) = delete;
@@ -102,6 +134,7 @@ public:
     Mode GetMode() const { return mode_; }
     bool IsReading() const { return mode_ == Mode::Read; }
     bool IsWriting() const { return mode_ == Mode::Write; }
+    bool IsChecking() const { return mode_ == Mode::Check; }
     const std::string& Context() const { return context_; }
     // Lets pointer fields name assets; without a resolver such data is refused.
     void SetAssetResolver(AssetResolver* assets) { assets_ = assets; }
@@ -109,7 +142,24 @@ public:
     template <class T>
     void Field(std::string_view name, T& value) {
         if (!EnterField(name)) return;
-        Value(value);
+        if (IsChecking()) {
+            CheckNested(value);
+        } else {
+            Value(value);
+        }
+        Leave();
+    }
+
+    // A member the class cannot do without: as Field, and reported by a checker when empty. A
+    // list is empty when it has no element or an empty one.
+    template <RequirableReference T>
+    void Required(std::string_view name, T& value) {
+        if (!EnterField(name)) return;
+        if (IsChecking()) {
+            CheckRequired(value);
+        } else {
+            Value(value);
+        }
         Leave();
     }
 
@@ -219,6 +269,42 @@ public:
 
 private:
     FieldVisitor(const nlohmann::json* in, nlohmann::json* out, std::string context, ReferenceTable* references);
+    FieldVisitor(std::vector<std::string>& emptyRequired, std::string context);
+
+    // Checking: structs may declare required members of their own; other values have none.
+    template <class T>
+    void CheckNested(T& value) {
+        if constexpr (VisitableStruct<T>) {
+            value.VisitFields(*this);
+        } else if constexpr (detail::IsVector<T>::value) {
+            if constexpr (VisitableStruct<typename T::value_type>) {
+                for (std::size_t i = 0; i < value.size(); ++i) {
+                    EnterElement(i);
+                    value[i].VisitFields(*this);
+                    Leave();
+                }
+            }
+        }
+    }
+    template <class T>
+    void CheckRequired(T& value) {
+        if constexpr (std::is_same_v<T, AssetReference>) {
+            if (value.IsEmpty()) ReportEmpty();
+        } else if constexpr (std::is_pointer_v<T>) {
+            if (!value) ReportEmpty();
+        } else if constexpr (detail::IsVector<T>::value) {
+            if (value.empty()) ReportEmpty();
+            for (std::size_t i = 0; i < value.size(); ++i) {
+                EnterElement(i);
+                CheckRequired(value[i]);
+                Leave();
+            }
+        } else {
+            if (!value.Get()) ReportEmpty();
+        }
+    }
+    void ReportEmpty();
+    std::string Path() const;
 
     bool EnterField(std::string_view name);
     void EnterElement(std::size_t index);
@@ -266,6 +352,17 @@ private:
     ReferenceTable* references_;
     AssetResolver* assets_ = nullptr;
     std::vector<Frame> stack_;
+    std::vector<std::string>* emptyRequired_ = nullptr;
 };
+
+// The paths of the Required members of a component, config or struct that are empty, in
+// declaration order.
+template <class T>
+std::vector<std::string> FindEmptyRequiredFields(T& object) {
+    std::vector<std::string> empty;
+    FieldVisitor checker = FieldVisitor::Checker(empty);
+    object.VisitFields(checker);
+    return empty;
+}
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "game/analytics/AnalyticsMediator.h"
 
+#include <utility>
+
 #include "game/analytics/ByteBrewAnalyticsManager.h"
 #include "game/analytics/GameAnalyticsManager.h"
 #include "game/analytics/ZelkorAnalyticsManager.h"
@@ -35,10 +37,21 @@ void AnalyticsMediator::Initialize(std::function<void()> onInitialized) {
 }
 
 void AnalyticsMediator::OnManagerInitialized() {
+    if (isReady) return;
     for (auto& manager : analyticsManagers)
         if (!manager->IsReady()) return;
     isReady = true;
+    for (auto& action : std::exchange(whenReady, {})) action();
     if (onInitialized) onInitialized();
+}
+
+void AnalyticsMediator::WhenReady(std::function<void()> action) {
+    if (!action) return;
+    if (isReady) {
+        action();
+    } else {
+        whenReady.push_back(std::move(action));
+    }
 }
 
 std::vector<IAnalyticsManager*> AnalyticsMediator::Snapshot() const {

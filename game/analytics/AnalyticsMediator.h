@@ -1,8 +1,8 @@
 #pragma once
 // Forwards every analytics call to each service wrapper, in list order: the engine vendor's
-// service, then ByteBrew, then GameAnalytics. It neither tests readiness nor queues: a wrapper
-// that is not ready drops the event itself, and before Initialize there is no wrapper to reach.
-// It receives no services itself.
+// service, then ByteBrew, then GameAnalytics. Sends neither test readiness nor queue: a wrapper
+// that is not ready drops the event itself, and before Initialize there is no wrapper to reach;
+// a caller that must not lose an event early waits with WhenReady. It receives no services.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -17,9 +17,10 @@ public:
     static void DescribeType(engine::TypeBuilder<AnalyticsMediator>& type);
 
     bool IsReady() const override { return isReady; }
-    // Creates and injects the wrappers, then starts each; `onInitialized` runs when the last of
-    // them reports ready.
+    // Creates and injects the wrappers, then starts each; `onInitialized` runs once, when the
+    // last of them reports ready (a wrapper may report more than once).
     void Initialize(std::function<void()> onInitialized) override;
+    void WhenReady(std::function<void()> action) override;
 
     void SendProgressionEvent(EventProgressionType progressionType, EventLevelType levelType, AreaId areaId) override;
     void SendWorkerUnpackedEvent(BuildingId buildingId) override;
@@ -41,6 +42,7 @@ private:
     std::vector<std::unique_ptr<IAnalyticsManager>> analyticsManagers;
     bool isReady = false;
     std::function<void()> onInitialized;
+    std::vector<std::function<void()>> whenReady;
 };
 
 }  // namespace lawn

@@ -67,7 +67,12 @@ void OrvaneManager::TrySendFirstAreaEvent() {
     // Set before the reports go out: a report lost now is not repeated on a later start.
     areas.IsFirstAreaStarted = true;
     OnLevelStart(GetLastBoughtArea());
-    analyticsMediator->SendProgressionEvent(EventProgressionType::Start, EventLevelType::Regular, AreaId::Area1);
+    // On a fresh install the SDK is ready before the vendor's analytics service: the event waits
+    // for it rather than be dropped for good.
+    IAnalyticsMediator* mediator = analyticsMediator;
+    mediator->WhenReady([mediator] {
+        mediator->SendProgressionEvent(EventProgressionType::Start, EventLevelType::Regular, AreaId::Area1);
+    });
 }
 
 void OrvaneManager::OnAnyUpgradeApplied(const GlobalUpgradeConfig* config) {

@@ -16,7 +16,7 @@ void CameraAgent::DescribeType(engine::TypeBuilder<CameraAgent>& type) { type.Ba
 
 void CameraAgent::VisitFields(engine::FieldVisitor& visitor) {
     visitor.Field("outliner", outliner);
-    visitor.Field("cameraBrain", cameraBrain);
+    visitor.Required("cameraBrain", cameraBrain);
     visitor.Field("depthTextureMode", depthTextureMode);
 }
 

@@ -27,7 +27,7 @@ void CameraTargetMover::DescribeType(engine::TypeBuilder<CameraTargetMover>& typ
     DescribeConstruct(type, &CameraTargetMover::Construct);
 }
 
-void CameraTargetMover::VisitFields(engine::FieldVisitor& visitor) { visitor.Field("rigidbody", rigidbody); }
+void CameraTargetMover::VisitFields(engine::FieldVisitor& visitor) { visitor.Required("rigidbody", rigidbody); }
 
 void CameraTargetMover::Construct(IInputSlider* inputSlider, ICameraManager* cameraManager,
                                   IInputController* inputController) {

@@ -19,7 +19,7 @@ void InputController::DescribeType(engine::TypeBuilder<InputController>& type) {
 }
 
 void InputController::VisitFields(engine::FieldVisitor& visitor) {
-    visitor.Field("eventSystem", eventSystem);
+    visitor.Required("eventSystem", eventSystem);
     visitor.Field("swipeSensitivity", swipeSensitivity);
 }
 

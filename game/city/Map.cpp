@@ -24,9 +24,9 @@ void Map::DescribeType(engine::TypeBuilder<Map>& type) {
 }
 
 void Map::VisitFields(engine::FieldVisitor& visitor) {
-    visitor.Field("Areas", Areas);
-    visitor.Field("UniqueColorGenerator", uniqueColorGenerator);
-    visitor.Field("BoostersPoints", BoostersPoints);
+    visitor.Required("Areas", Areas);
+    visitor.Required("UniqueColorGenerator", uniqueColorGenerator);
+    visitor.Required("BoostersPoints", BoostersPoints);
 }
 
 void Map::Construct(ICurrencyManager* currencyManager, IPlayerProgressManager* playerProgressManager,

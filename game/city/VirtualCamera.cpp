@@ -19,7 +19,7 @@ void VirtualCamera::DescribeType(engine::TypeBuilder<VirtualCamera>& type) {
 void VirtualCamera::VisitFields(engine::FieldVisitor& visitor) {
     visitor.Field("Id", Id);
     visitor.Field("autoRegister", autoRegister);
-    visitor.Field("cameraComponent", cameraComponent);
+    visitor.Required("cameraComponent", cameraComponent);
 }
 
 void VirtualCamera::Construct(ICameraManager* cameraManager) {

@@ -70,7 +70,10 @@ engine::Routine SpeedUpBoosterTutorial::PointAtTheBox() {
     if (!booster)
         throw engine::InvalidCastError("Booster " + engine::ToString(config.BoosterId) + " is no speed-up booster");
     engine::Ref<SpeedUpBooster> box(booster);
-    co_await engine::WaitUntil{[&box] { return box && box->IsShown(); }};
+    // The upgrades popup may be open over the box; a hole over it would leave the player with
+    // nothing to tap, the popup's close button being under the mask.
+    co_await engine::WaitUntil{
+        [&box, this] { return box && box->IsShown() && !TutorialSteps::IsGlobalUpgradesPopupOpen(uiFactory); }};
 
     TutorialSteps::MoveCamera(gameFactory, box->transform().position(), 0.4f);
     TutorialSteps::ShowMask(uiFactory, &box->transform(), {150.0f, 150.0f});
@@ -89,7 +92,7 @@ engine::Routine SpeedUpBoosterTutorial::PointAtTheBox() {
 engine::Routine SpeedUpBoosterTutorial::PointAtTheButton() {
     co_await engine::WaitUntil{[this] {
         auto* button = SpeedUpButtonOf(uiFactory);
-        return button && button->sceneObject().activeInHierarchy();
+        return button && button->sceneObject().activeInHierarchy() && !TutorialSteps::IsGlobalUpgradesPopupOpen(uiFactory);
     }};
 
     HyperCasualButtonCoolingTimer* button = SpeedUpButtonOf(uiFactory);

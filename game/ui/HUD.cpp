@@ -21,13 +21,13 @@ void HUD::DescribeType(engine::TypeBuilder<HUD>& type) { type.Base<UIWindow>().F
 
 void HUD::VisitFields(engine::FieldVisitor& visitor) {
     UIWindow::VisitFields(visitor);
-    visitor.Field("CurrencyViewBills", CurrencyViewBills);
-    visitor.Field("CurrencyViewGems", CurrencyViewGems);
-    visitor.Field("ExperienceProgressBar", ExperienceProgressBar);
-    visitor.Field("PlayerUpgradesButton", PlayerUpgradesButton);
-    visitor.Field("ShopButton", ShopButton);
-    visitor.Field("MissionsView", MissionsView);
-    visitor.Field("SpeedUpButton", SpeedUpButton);
+    visitor.Required("CurrencyViewBills", CurrencyViewBills);
+    visitor.Required("CurrencyViewGems", CurrencyViewGems);
+    visitor.Required("ExperienceProgressBar", ExperienceProgressBar);
+    visitor.Required("PlayerUpgradesButton", PlayerUpgradesButton);
+    visitor.Required("ShopButton", ShopButton);
+    visitor.Required("MissionsView", MissionsView);
+    visitor.Required("SpeedUpButton", SpeedUpButton);
 }
 
 CurrencyView* HUD::GetCurrencyView(CurrencyId currencyId) const {

@@ -16,8 +16,8 @@ void IntroSceneUI::DescribeType(engine::TypeBuilder<IntroSceneUI>& type) {
 }
 
 void IntroSceneUI::VisitFields(engine::FieldVisitor& visitor) {
-    visitor.Field("animator", animator);
-    visitor.Field("button", button);
+    visitor.Required("animator", animator);
+    visitor.Required("button", button);
 }
 
 void IntroSceneUI::Construct(IUIFactory* uiFactory) { this->uiFactory = uiFactory; }

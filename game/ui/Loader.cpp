@@ -11,7 +11,7 @@ namespace lawn {
 void Loader::DescribeType(engine::TypeBuilder<Loader>& type) { type.Base<engine::Component>().Factory(); }
 
 void Loader::VisitFields(engine::FieldVisitor& visitor) {
-    visitor.Field("rectTransform", rectTransform);
+    visitor.Required("rectTransform", rectTransform);
     visitor.Field("cycleDuration", cycleDuration);
 }
 

@@ -29,23 +29,23 @@ void UI::DescribeType(engine::TypeBuilder<UI>& type) {
 }
 
 void UI::VisitFields(engine::FieldVisitor& visitor) {
-    visitor.Field("graphicRaycaster", graphicRaycaster);
-    visitor.Field("Canvas", Canvas);
-    visitor.Field("Content", Content);
-    visitor.Field("TutorialsContent", TutorialsContent);
-    visitor.Field("CurrencyAttractableParticlesPlayer", CurrencyAttractableParticlesPlayer);
-    visitor.Field("DamageVignette", DamageVignette);
-    visitor.Field("HUD", HUD);
-    visitor.Field("CompletedWindow", CompletedWindow);
-    visitor.Field("GameOverWindow", GameOverWindow);
-    visitor.Field("SettingsWindow", SettingsWindow);
-    visitor.Field("LevelLoadingWindow", LevelLoadingWindow);
-    visitor.Field("QuestTargetWindow", QuestTargetWindow);
-    visitor.Field("GlobalUpgradesPopup", GlobalUpgradesPopup);
-    visitor.Field("AreaClearedPopup", AreaClearedPopup);
-    visitor.Field("ChoicesPopup", ChoicesPopup);
-    visitor.Field("TextBubblePopup", TextBubblePopup);
-    visitor.Field("banner", banner);
+    visitor.Required("graphicRaycaster", graphicRaycaster);
+    visitor.Required("Canvas", Canvas);
+    visitor.Required("Content", Content);
+    visitor.Required("TutorialsContent", TutorialsContent);
+    visitor.Required("CurrencyAttractableParticlesPlayer", CurrencyAttractableParticlesPlayer);
+    visitor.Required("DamageVignette", DamageVignette);
+    visitor.Required("HUD", HUD);
+    visitor.Required("CompletedWindow", CompletedWindow);
+    visitor.Required("GameOverWindow", GameOverWindow);
+    visitor.Required("SettingsWindow", SettingsWindow);
+    visitor.Required("LevelLoadingWindow", LevelLoadingWindow);
+    visitor.Required("QuestTargetWindow", QuestTargetWindow);
+    visitor.Required("GlobalUpgradesPopup", GlobalUpgradesPopup);
+    visitor.Required("AreaClearedPopup", AreaClearedPopup);
+    visitor.Required("ChoicesPopup", ChoicesPopup);
+    visitor.Required("TextBubblePopup", TextBubblePopup);
+    visitor.Required("banner", banner);
     visitor.Field("showBannerOnStart", showBannerOnStart);
     visitor.Field("bannerOffset", bannerOffset);
 }

@@ -25,7 +25,7 @@ void UIFactory::DescribeType(engine::TypeBuilder<UIFactory>& type) {
     DescribeConstruct(type, &UIFactory::Construct);
 }
 
-void UIFactory::VisitFields(engine::FieldVisitor& visitor) { visitor.Field("uiTemplate", uiTemplate); }
+void UIFactory::VisitFields(engine::FieldVisitor& visitor) { visitor.Required("uiTemplate", uiTemplate); }
 
 void UIFactory::Construct(IAssetsProvider* assetsProvider, IConfigsProvider* configsProvider) {
     this->assetsProvider = assetsProvider;

@@ -43,19 +43,21 @@ TEST(OutboxTest, AFreshGameStartsTheServicesAndReportsTheFirstArea) {
                                                              "text_events Initialize", "design_events Initialize"}));
 
     host.RunFrames(3);
-    // The SDK is ready first, so the vendor's service, still starting, drops the progression event.
+    // The SDK is ready first; the progression event waits until the vendor's service has started
+    // too, and then reaches all three.
     EXPECT_EQ(OutboxCalls(outbox),
               (std::vector<std::string>{"publisher Initialize", "typed_events InitializeServices",
                                         "text_events Initialize", "design_events Initialize",
                                         "publisher NotifyLevelStarted Area1",
+                                        "typed_events StartDataCollection",
+                                        "typed_events RecordEvent level_progression",
                                         "text_events NewCustomEvent level_progression",
                                         "design_events NewDesignEvent level_progression:Area1:Start:Regular",
                                         "design_events NewDesignEvent level_progression_type:Start",
                                         "design_events NewDesignEvent level_type:Regular",
                                         "design_events NewDesignEvent current_level:1",
                                         "design_events NewDesignEvent time_from_game_start:0.016666668",
-                                        "design_events NewDesignEvent level_number",
-                                        "typed_events StartDataCollection"}));
+                                        "design_events NewDesignEvent level_number"}));
     EXPECT_EQ(host.StartupError(), "");
     // Nothing is left to wait for: the gate has opened and the main scene is on its way.
     EXPECT_EQ(host.Status(), "InitializationState | Bills 0, Gems 0, Experience 0");

@@ -26,9 +26,9 @@ void CharacterBoxTransformer::DescribeType(engine::TypeBuilder<CharacterBoxTrans
 }
 
 void CharacterBoxTransformer::VisitFields(engine::FieldVisitor& visitor) {
-    visitor.Field("boxAnimator", boxAnimator);
-    visitor.Field("worker", worker);
-    visitor.Field("eventsHandler", eventsHandler);
+    visitor.Required("boxAnimator", boxAnimator);
+    visitor.Required("worker", worker);
+    visitor.Required("eventsHandler", eventsHandler);
     visitor.Field("tutorialHand", tutorialHand);
 }
 

@@ -65,10 +65,10 @@ void CharactersFactory::DescribeType(engine::TypeBuilder<CharactersFactory>& typ
 
 void CharactersFactory::VisitFields(engine::FieldVisitor& visitor) {
     UpgradeableBuilding::VisitFields(visitor);
-    visitor.Field("spawnPoint", spawnPoint);
-    visitor.Field("model", model);
-    visitor.Field("lockedMaterial", lockedMaterial);
-    visitor.Field("lockIcon", lockIcon);
+    visitor.Required("spawnPoint", spawnPoint);
+    visitor.Required("model", model);
+    visitor.Required("lockedMaterial", lockedMaterial);
+    visitor.Required("lockIcon", lockIcon);
 }
 
 void CharactersFactory::Construct(IAssetsProvider* assetsProvider, IConfigsProvider* configsProvider,

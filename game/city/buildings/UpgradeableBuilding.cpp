@@ -25,8 +25,8 @@ void UpgradeableBuilding::DescribeType(engine::TypeBuilder<UpgradeableBuilding>&
 
 void UpgradeableBuilding::VisitFields(engine::FieldVisitor& visitor) {
     Building::VisitFields(visitor);
-    visitor.Field("Area", area);
-    visitor.Field("View", view);
+    visitor.Required("Area", area);
+    visitor.Required("View", view);
 }
 
 engine::Event<>& UpgradeableBuilding::OnAnyLevelUp() {

@@ -43,15 +43,15 @@ void UpgradeableBuildingPopup::DescribeType(engine::TypeBuilder<UpgradeableBuild
 
 void UpgradeableBuildingPopup::VisitFields(engine::FieldVisitor& visitor) {
     CanvasGroupFader::VisitFields(visitor);
-    visitor.Field("popupRectTransform", popupRectTransform);
-    visitor.Field("levelTextField", levelTextField);
-    visitor.Field("titleTextField", titleTextField);
-    visitor.Field("starsProgressBar", starsProgressBar);
-    visitor.Field("levelsProgressBar", levelsProgressBar);
-    visitor.Field("rewardIcon", rewardIcon);
-    visitor.Field("incomePriceView", incomePriceView);
-    visitor.Field("upgradeButton", upgradeButton);
-    visitor.Field("tierIcon", tierIcon);
+    visitor.Required("popupRectTransform", popupRectTransform);
+    visitor.Required("levelTextField", levelTextField);
+    visitor.Required("titleTextField", titleTextField);
+    visitor.Required("starsProgressBar", starsProgressBar);
+    visitor.Required("levelsProgressBar", levelsProgressBar);
+    visitor.Required("rewardIcon", rewardIcon);
+    visitor.Required("incomePriceView", incomePriceView);
+    visitor.Required("upgradeButton", upgradeButton);
+    visitor.Required("tierIcon", tierIcon);
 }
 
 void UpgradeableBuildingPopup::Construct(IConfigsProvider* configsProvider) { this->configsProvider = configsProvider; }

@@ -17,8 +17,8 @@ void UpgradeableBuildingRedIndicatorUpdater::DescribeType(
 }
 
 void UpgradeableBuildingRedIndicatorUpdater::VisitFields(engine::FieldVisitor& visitor) {
-    visitor.Field("building", building);
-    visitor.Field("redIndicatorFader", redIndicatorFader);
+    visitor.Required("building", building);
+    visitor.Required("redIndicatorFader", redIndicatorFader);
 }
 
 void UpgradeableBuildingRedIndicatorUpdater::Construct(ICurrencyManager* currencyManager) {

@@ -16,7 +16,7 @@ void UpgradeableBuildingView::DescribeType(engine::TypeBuilder<UpgradeableBuildi
     DescribeConstruct(type, &UpgradeableBuildingView::Construct);
 }
 
-void UpgradeableBuildingView::VisitFields(engine::FieldVisitor& visitor) { visitor.Field("Popup", popup); }
+void UpgradeableBuildingView::VisitFields(engine::FieldVisitor& visitor) { visitor.Required("Popup", popup); }
 
 void UpgradeableBuildingView::Construct(ICameraManager* cameraManager) { this->cameraManager = cameraManager; }
 

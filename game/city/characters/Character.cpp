@@ -20,7 +20,7 @@ void Character::VisitFields(engine::FieldVisitor& visitor) {
     visitor.Field("Id", Id);
     visitor.Field("characterControllerMovement", characterControllerMovement);
     visitor.Field("navMeshAgentMovement", navMeshAgentMovement);
-    visitor.Field("view", view);
+    visitor.Required("view", view);
 }
 
 float Character::Speed() const {

@@ -9,8 +9,8 @@ void CharacterConfig::DescribeType(engine::TypeBuilder<CharacterConfig>& type) {
 }
 
 void CharacterConfig::VisitFields(engine::FieldVisitor& visitor) {
-    visitor.Field("Icon", Icon);
-    visitor.Field("Template", Template);
+    visitor.Required("Icon", Icon);
+    visitor.Required("Template", Template);
 }
 
 }  // namespace lawn

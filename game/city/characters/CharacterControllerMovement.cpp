@@ -22,8 +22,8 @@ void CharacterControllerMovement::DescribeType(engine::TypeBuilder<CharacterCont
 }
 
 void CharacterControllerMovement::VisitFields(engine::FieldVisitor& visitor) {
-    visitor.Field("character", character);
-    visitor.Field("characterController", characterController);
+    visitor.Required("character", character);
+    visitor.Required("characterController", characterController);
     visitor.Field("speed", speed);
     visitor.Field("rotationSmoothness", rotationSmoothness);
 }

@@ -17,8 +17,8 @@ void CharacterNavMeshAgentMovement::DescribeType(engine::TypeBuilder<CharacterNa
 }
 
 void CharacterNavMeshAgentMovement::VisitFields(engine::FieldVisitor& visitor) {
-    visitor.Field("character", character);
-    visitor.Field("navMeshAgent", navMeshAgent);
+    visitor.Required("character", character);
+    visitor.Required("navMeshAgent", navMeshAgent);
 }
 
 float CharacterNavMeshAgentMovement::Speed() const { return Agent().speed; }

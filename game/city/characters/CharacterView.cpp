@@ -21,8 +21,8 @@ void CharacterView::DescribeType(engine::TypeBuilder<CharacterView>& type) {
 }
 
 void CharacterView::VisitFields(engine::FieldVisitor& visitor) {
-    visitor.Field("character", character);
-    visitor.Field("animator", animator);
+    visitor.Required("character", character);
+    visitor.Required("animator", animator);
     visitor.Field("skinnedMeshRenderer", skinnedMeshRenderer);
     visitor.Field("modelShower", modelShower);
     visitor.Field("runAtSpeed", runAtSpeed);

@@ -14,8 +14,8 @@ void CharactersConfig::DescribeType(engine::TypeBuilder<CharactersConfig>& type)
 
 void CharactersConfig::VisitFields(engine::FieldVisitor& visitor) {
     ConfigsContainerDictionary::VisitFields(visitor);
-    visitor.Field("LawnOwnersConfigs", LawnOwnersConfigs);
-    visitor.Field("WorkerIcon", WorkerIcon);
+    visitor.Required("LawnOwnersConfigs", LawnOwnersConfigs);
+    visitor.Required("WorkerIcon", WorkerIcon);
 }
 
 void CharactersConfig::OnAfterDeserialize() {

@@ -10,7 +10,7 @@ void Worker::DescribeType(engine::TypeBuilder<Worker>& type) { type.Base<Citizen
 void Worker::VisitFields(engine::FieldVisitor& visitor) {
     Citizen::VisitFields(visitor);
     visitor.Field("WorkerId", WorkerId);
-    visitor.Field("BoxTransformer", BoxTransformer);
+    visitor.Required("BoxTransformer", BoxTransformer);
 }
 
 }  // namespace lawn

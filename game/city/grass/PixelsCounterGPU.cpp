@@ -110,7 +110,7 @@ void PixelsCounterGPU::Clear() {
 void PixelsCounterGPU::OnDestroy() { StopDetection(); }
 
 void PixelsCounterGPU::VisitFields(engine::FieldVisitor& visitor) {
-    visitor.Field("pixelsCounterComputeShader", pixelsCounterComputeShader);
+    visitor.Required("pixelsCounterComputeShader", pixelsCounterComputeShader);
 }
 
 }  // namespace lawn

@@ -31,8 +31,8 @@ void Area::DescribeType(engine::TypeBuilder<Area>& type) {
 
 void Area::VisitFields(engine::FieldVisitor& visitor) {
     visitor.Field("Id", Id);
-    visitor.Field("Grass", grass);
-    visitor.Field("Blocks", Blocks);
+    visitor.Required("Grass", grass);
+    visitor.Required("Blocks", Blocks);
     visitor.Field("areaProps", areaProps);
     visitor.Field("buildings", buildings);
 }

@@ -11,8 +11,8 @@ void AreaPropRecolorable::DescribeType(engine::TypeBuilder<AreaPropRecolorable>&
 }
 
 void AreaPropRecolorable::VisitFields(engine::FieldVisitor& visitor) {
-    visitor.Field("meshRenderer", meshRenderer);
-    visitor.Field("lockedMaterial", lockedMaterial);
+    visitor.Required("meshRenderer", meshRenderer);
+    visitor.Required("lockedMaterial", lockedMaterial);
 }
 
 void AreaPropRecolorable::TryInitialize() {

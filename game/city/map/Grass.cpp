@@ -12,9 +12,9 @@ namespace lawn {
 void Grass::DescribeType(engine::TypeBuilder<Grass>& type) { type.Base<engine::Component>().Factory(); }
 
 void Grass::VisitFields(engine::FieldVisitor& visitor) {
-    visitor.Field("PaintableTexture", paintableTexture);
-    visitor.Field("MeshRenderer", meshRenderer);
-    visitor.Field("RenderTextureDataProvider", renderTextureDataProvider);
+    visitor.Required("PaintableTexture", paintableTexture);
+    visitor.Required("MeshRenderer", meshRenderer);
+    visitor.Required("RenderTextureDataProvider", renderTextureDataProvider);
 }
 
 void Grass::SetParts(engine::PaintableTexture* paintable, engine::MeshRenderer* renderer,

@@ -61,10 +61,10 @@ void LawnMower::DescribeType(engine::TypeBuilder<LawnMower>& type) {
 
 void LawnMower::VisitFields(engine::FieldVisitor& visitor) {
     Worker::VisitFields(visitor);
-    visitor.Field("PaintBrush", PaintBrush);
-    visitor.Field("LawnMowerView", LawnMowerView);
-    visitor.Field("progressProvider", progressProvider);
-    visitor.Field("lawnMowerModel", lawnMowerModel);
+    visitor.Required("PaintBrush", PaintBrush);
+    visitor.Required("LawnMowerView", LawnMowerView);
+    visitor.Required("progressProvider", progressProvider);
+    visitor.Required("lawnMowerModel", lawnMowerModel);
     visitor.Field("trail", trail);
 }
 

@@ -27,8 +27,8 @@ void LawnMowerProgressProvider::DescribeType(engine::TypeBuilder<LawnMowerProgre
 }
 
 void LawnMowerProgressProvider::VisitFields(engine::FieldVisitor& visitor) {
-    visitor.Field("lawnMower", lawnMower);
-    visitor.Field("pixelsCounter", pixelsCounter);
+    visitor.Required("lawnMower", lawnMower);
+    visitor.Required("pixelsCounter", pixelsCounter);
     visitor.Field("grassParticles", grassParticles);
 }
 

@@ -10,9 +10,9 @@ void LawnMowerView::DescribeType(engine::TypeBuilder<LawnMowerView>& type) {
 
 void LawnMowerView::VisitFields(engine::FieldVisitor& visitor) {
     CanvasGroupFader::VisitFields(visitor);
-    visitor.Field("ProgressBar", ProgressBar);
-    visitor.Field("TierIcon", TierIcon);
-    visitor.Field("IncomeText", IncomeText);
+    visitor.Required("ProgressBar", ProgressBar);
+    visitor.Required("TierIcon", TierIcon);
+    visitor.Required("IncomeText", IncomeText);
 }
 
 }  // namespace lawn

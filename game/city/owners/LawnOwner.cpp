@@ -50,7 +50,7 @@ void LawnOwner::DescribeType(engine::TypeBuilder<LawnOwner>& type) {
 
 void LawnOwner::VisitFields(engine::FieldVisitor& visitor) {
     Character::VisitFields(visitor);
-    visitor.Field("textBubble", textBubble);
+    visitor.Required("textBubble", textBubble);
 }
 
 void LawnOwner::Construct(IEffectsFactory* effectsFactory, IConfigsProvider* configsProvider) {

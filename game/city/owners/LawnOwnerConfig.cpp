@@ -14,7 +14,7 @@ void LawnOwnerConfig::DescribeType(engine::TypeBuilder<LawnOwnerConfig>& type) {
 }
 
 void LawnOwnerConfig::VisitFields(engine::FieldVisitor& visitor) {
-    visitor.Field("Template", Template);
+    visitor.Required("Template", Template);
     visitor.Field("ShowDelay", ShowDelay);
     visitor.Field("StartVisibilityDuration", StartVisibilityDuration);
     visitor.Field("SuccessVisibilityDuration", SuccessVisibilityDuration);

@@ -7,13 +7,13 @@ namespace lawn {
 void GameConfig::DescribeType(engine::TypeBuilder<GameConfig>& type) { type.Base<engine::ScriptableObject>().Factory(); }
 
 void GameConfig::VisitFields(engine::FieldVisitor& visitor) {
-    visitor.Field("City", City);
-    visitor.Field("CameraTarget", CameraTarget);
-    visitor.Field("TutorialMask", TutorialMask);
-    visitor.Field("TutorialTap", TutorialTap);
-    visitor.Field("TutorialMove", TutorialMove);
-    visitor.Field("TutorialZoom", TutorialZoom);
-    visitor.Field("IntroSceneUI", IntroSceneUI);
+    visitor.Required("City", City);
+    visitor.Required("CameraTarget", CameraTarget);
+    visitor.Required("TutorialMask", TutorialMask);
+    visitor.Required("TutorialTap", TutorialTap);
+    visitor.Required("TutorialMove", TutorialMove);
+    visitor.Required("TutorialZoom", TutorialZoom);
+    visitor.Required("IntroSceneUI", IntroSceneUI);
     visitor.Field("BuildingsLayer", BuildingsLayer);
     visitor.Field("CharactersLayer", CharactersLayer);
     visitor.Field("BoostersLayer", BoostersLayer);

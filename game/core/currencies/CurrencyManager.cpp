@@ -59,8 +59,10 @@ lawn::PlayerProgress& CurrencyManager::Progress() const {
 }
 
 void CurrencyManager::Initialize() {
-    isInitialized = true;
     const auto& saved = *Progress().Currencies;
+    // Replaced currencies stay alive for whoever holds them, but no longer speak for the balance.
+    if (isInitialized) RemoveWriteBacks();
+    isInitialized = true;
     auto store = [this](CurrencyId id, std::uint64_t amount) {
         auto& slot = currencies[id];
         if (slot) replacedCurrencies.push_back(std::move(slot));
@@ -91,7 +93,10 @@ void CurrencyManager::WriteBack(CurrencyId id, std::uint64_t change) {
 }
 
 void CurrencyManager::OnDestroy() {
-    if (!isInitialized) return;
+    if (isInitialized) RemoveWriteBacks();
+}
+
+void CurrencyManager::RemoveWriteBacks() {
     if (auto it = currencies.find(CurrencyId::Bills); it != currencies.end())
         it->second->OnChanged.Remove(this, &CurrencyManager::UpdateBills);
     if (auto it = currencies.find(CurrencyId::Gems); it != currencies.end())

@@ -70,6 +70,7 @@ private:
     void UpdateGems(std::uint64_t change);
     void UpdateExperience(std::uint64_t change);
     void WriteBack(CurrencyId id, std::uint64_t change);
+    void RemoveWriteBacks();
     void PlayCounterPopup(CurrencyId id) const;
 
     lawn::PlayerProgress& Progress() const;

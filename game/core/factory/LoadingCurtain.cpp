@@ -8,8 +8,8 @@ namespace lawn {
 void LoadingCurtain::DescribeType(engine::TypeBuilder<LoadingCurtain>& type) { type.Base<engine::Component>().Factory(); }
 
 void LoadingCurtain::VisitFields(engine::FieldVisitor& visitor) {
-    visitor.Field("canvasGroup", canvasGroup);
-    visitor.Field("loader", loader);
+    visitor.Required("canvasGroup", canvasGroup);
+    visitor.Required("loader", loader);
 }
 
 void LoadingCurtain::ShowNow() {

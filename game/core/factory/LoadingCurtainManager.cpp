@@ -8,6 +8,6 @@ void LoadingCurtainManager::DescribeType(engine::TypeBuilder<LoadingCurtainManag
     type.Base<engine::Component>().Factory();
 }
 
-void LoadingCurtainManager::VisitFields(engine::FieldVisitor& visitor) { visitor.Field("loadingCurtain", loadingCurtain); }
+void LoadingCurtainManager::VisitFields(engine::FieldVisitor& visitor) { visitor.Required("loadingCurtain", loadingCurtain); }
 
 }  // namespace lawn

@@ -31,14 +31,21 @@ struct Change {
     float targetAlpha = 0.0f;
 };
 
-// The id tells a routine whether the record is still its own when it ends.
+// The id tells a routine whether the record is still its own when it ends; the handle to the
+// renderer tells a live renderer from a later one at the same address.
 struct Record {
     engine::RoutineHandle handle;
     std::uint64_t id = 0;
+    engine::Ref<const engine::Component> renderer;
 };
 
+// A routine ends without a word when its runner is deactivated or destroyed, and a renderer may
+// go with it: such records are dropped before the registry is read.
 std::unordered_map<const engine::Component*, Record>& Registry() {
     static std::unordered_map<const engine::Component*, Record> registry;
+    std::erase_if(registry, [](const auto& entry) {
+        return !entry.second.handle.IsRunning() || !entry.second.renderer;
+    });
     return registry;
 }
 
@@ -114,7 +121,7 @@ void Set(R& renderer, engine::Component& runner, const Change& change, float tim
     engine::RoutineHandle handle = runner.StartCoroutine(Animate(engine::Ref<R>(&renderer), change, time, id));
     // An inactive runner refuses the routine: then nothing animates the renderer any more.
     if (handle.IsRunning())
-        registry[&renderer] = Record{std::move(handle), id};
+        registry[&renderer] = Record{std::move(handle), id, engine::Ref<const engine::Component>(&renderer)};
     else
         registry.erase(&renderer);
 }

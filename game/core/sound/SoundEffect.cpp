@@ -1,5 +1,7 @@
 #include "game/core/sound/SoundEffect.h"
 
+#include "engine/log/Log.h"
+#include "engine/object/SceneObject.h"
 #include "engine/random/Random.h"
 #include "engine/types/FieldVisitor.h"
 #include "game/core/sound/ISoundManager.h"
@@ -9,7 +11,7 @@ namespace lawn {
 void SoundEffect::DescribeType(engine::TypeBuilder<SoundEffect>& type) { type.Base<engine::Component>().Factory(); }
 
 void SoundEffect::VisitFields(engine::FieldVisitor& visitor) {
-    visitor.Field("sounds", sounds);
+    visitor.Required("sounds", sounds);
     visitor.Field("pitchOffset", pitchOffset);
 }
 
@@ -22,13 +24,25 @@ void SoundEffect::Initialize(ISoundManager* soundManager) {
     initialPitch = source->pitch();
 }
 
+bool SoundEffect::HasSource() {
+    if (audioSource) return true;
+    if (!missingSourceLogged) {
+        missingSourceLogged = true;
+        engine::LogWarning("The sound effect on '" + sceneObject().name +
+                           "' has no audio source (it is outside a sound manager's tree): it plays nothing.");
+    }
+    return false;
+}
+
 void SoundEffect::Play(float volume, bool randomizePitch) {
+    if (!HasSource()) return;
     SetPitch(randomizePitch);
     audioSource->SetVolume(initialVolume);
     audioSource->PlayOneShot(NextClip(), volume);
 }
 
 void SoundEffect::PlayRandom(bool randomizePitch) {
+    if (!HasSource()) return;
     SetPitch(randomizePitch);
     audioSource->SetVolume(initialVolume);
     audioSource->PlayOneShot(RandomClip(), 1.0f);
@@ -43,6 +57,7 @@ void SoundEffect::StopAndPlayRandom(float volume, bool randomizePitch, bool rand
 }
 
 void SoundEffect::PlayClip(engine::AudioClip* clip, float volume, bool randomizePitch, bool randomizeTime) {
+    if (!HasSource()) return;
     SetPitch(randomizePitch);
     audioSource->SetClip(clip);
     const float length = clip ? clip->length() : 0.0f;
@@ -51,7 +66,9 @@ void SoundEffect::PlayClip(engine::AudioClip* clip, float volume, bool randomize
     audioSource->Play();
 }
 
-void SoundEffect::Stop() { audioSource->Stop(); }
+void SoundEffect::Stop() {
+    if (HasSource()) audioSource->Stop();
+}
 
 void SoundEffect::SetPitch(bool randomizePitch) {
     audioSource->SetPitch(randomizePitch ? engine::Random::Range(initialPitch - pitchOffset.x, initialPitch + pitchOffset.y)

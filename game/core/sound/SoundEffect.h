@@ -39,6 +39,8 @@ public:
     engine::Vector2 pitchOffset{0.1f, 0.1f};
 
 private:
+    // False, warning once, when no source was found (an effect outside a sound manager's tree).
+    bool HasSource();
     void SetPitch(bool randomizePitch);
     // A list without clips has nothing to play: both give null then.
     engine::AudioClip* NextClip();
@@ -49,6 +51,7 @@ private:
     std::int32_t currentSoundIndex = 0;
     float initialVolume = 1.0f;
     float initialPitch = 1.0f;
+    bool missingSourceLogged = false;
 };
 
 }  // namespace lawn

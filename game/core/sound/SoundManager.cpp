@@ -13,10 +13,10 @@ void SoundManager::DescribeType(engine::TypeBuilder<SoundManager>& type) {
 }
 
 void SoundManager::VisitFields(engine::FieldVisitor& visitor) {
-    visitor.Field("sfxAudioSource", sfxAudioSource);
-    visitor.Field("levelComplete", levelComplete);
-    visitor.Field("fireworks", fireworks);
-    visitor.Field("coins", coins);
+    visitor.Required("sfxAudioSource", sfxAudioSource);
+    visitor.Required("levelComplete", levelComplete);
+    visitor.Required("fireworks", fireworks);
+    visitor.Required("coins", coins);
 }
 
 void SoundManager::Construct(IPlayerProgressManager* playerProgressManager) {

@@ -55,6 +55,8 @@ std::string GetNumberWithAbbreviation(std::uint64_t value) {
 }
 
 std::string GetNumberWithAbbreviation(float value) {
+    if (std::isnan(value)) return NotANumberText;
+    if (std::isinf(value)) return value > 0.0f ? InfinityText : "-" + InfinityText;
     if (value < 10000.0f) return engine::ToString(value, "0");
     std::size_t suffix = 0;
     while (value >= 1000.0f && suffix < kLastSuffix) {
@@ -62,7 +64,8 @@ std::string GetNumberWithAbbreviation(float value) {
         ++suffix;
     }
     if (std::fmod(value, 1.0f) != 0.0f) return engine::Format("{0:0.#}{1}", value, BigNumberSuffixes[suffix]);
-    return engine::Format("{0}{1}", engine::Mathf::ToInt32(value), BigNumberSuffixes[suffix]);
+    // The whole quotient, which at the last suffix may be far beyond a 32-bit integer.
+    return engine::Format("{0:0}{1}", value, BigNumberSuffixes[suffix]);
 }
 
 std::string ToSnakeCase(std::string_view input) {

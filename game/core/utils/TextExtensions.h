@@ -16,6 +16,11 @@ inline const std::array<std::string, 7> BigNumberSuffixes{"", "K", "M", "B", "T"
 // Below 10000 the whole number; above, at most one decimal and a suffix ("12.5K", "1000K",
 // "18.4E").
 std::string GetNumberWithAbbreviation(std::uint64_t value);
+// What a counter shows for an amount that is no number at all, and for an infinite one ("-" in
+// front when negative).
+inline const std::string NotANumberText = "\u2014";
+inline const std::string InfinityText = "\u221E";
+
 // The same rules in single precision (the nearest whole number below 10000).
 std::string GetNumberWithAbbreviation(float value);
 

@@ -6,7 +6,7 @@ namespace lawn {
 
 void BoosterConfig::VisitFields(engine::FieldVisitor& visitor) {
     visitor.Field("Id", Id);
-    visitor.Field("Template", Template);
+    visitor.Required("Template", Template);
     visitor.Field("AreaId", AreaId);
     visitor.Field("BlockId", BlockId);
     visitor.Field("Duration", Duration);

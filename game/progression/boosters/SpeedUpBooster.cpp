@@ -5,7 +5,9 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/log/Log.h"
+#include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/routine/Task.h"
 #include "engine/types/FieldVisitor.h"
 #include "game/core/services/Injection.h"
@@ -20,16 +22,15 @@ namespace {
 const int ShowTrigger = engine::Animator::StringToHash("Show");
 const int UnpackTrigger = engine::Animator::StringToHash("Unpack");
 
+// The confetti is decoration: without it the box still opens, so the booster is not lost.
 engine::Task<void> PlayConfettiThenRaise(engine::Ref<SpeedUpBooster> self, IEffectsFactory* effects) {
     ParticlesEffect* confetti = nullptr;
-    bool failed = false;
     try {
         confetti = co_await effects->GetEffect(EffectsId::ConfettiBlast);
     } catch (const std::exception& error) {
         engine::LogError("The speed-up box's confetti could not be played: " + std::string(error.what()));
-        failed = true;
     }
-    if (failed || !self) co_return;
+    if (!self) co_return;
     if (confetti) confetti->Play(self->transform().position());
     self->OnUnpacked.Invoke();
 }
@@ -43,7 +44,7 @@ void SpeedUpBooster::DescribeType(engine::TypeBuilder<SpeedUpBooster>& type) {
 
 void SpeedUpBooster::VisitFields(engine::FieldVisitor& visitor) {
     Booster::VisitFields(visitor);
-    visitor.Field("animator", animator);
+    visitor.Required("animator", animator);
 }
 
 void SpeedUpBooster::Construct(IEffectsFactory* effectsFactory, IBoostersManager* boostersManager) {
@@ -53,8 +54,12 @@ void SpeedUpBooster::Construct(IEffectsFactory* effectsFactory, IBoostersManager
 
 void SpeedUpBooster::OnEnable() { PlayAnimation(ShowTrigger); }
 
+// Once: the box stays in the city, so its colliders go off and no later ray finds it.
 void SpeedUpBooster::Unpack() {
+    if (IsUnpacked) return;
     IsUnpacked = true;
+    for (engine::Collider* collider : sceneObject().GetComponentsInChildren<engine::Collider>(true))
+        collider->SetEnabled(false);
     PlayAnimation(UnpackTrigger);
 }
 

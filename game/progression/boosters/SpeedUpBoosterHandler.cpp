@@ -56,8 +56,8 @@ void SpeedUpBoosterHandler::DescribeType(engine::TypeBuilder<SpeedUpBoosterHandl
 }
 
 void SpeedUpBoosterHandler::VisitFields(engine::FieldVisitor& visitor) {
-    visitor.Field("booster", booster);
-    visitor.Field("attractableParticlesSystemUI", attractableParticlesSystemUI);
+    visitor.Required("booster", booster);
+    visitor.Required("attractableParticlesSystemUI", attractableParticlesSystemUI);
 }
 
 void SpeedUpBoosterHandler::Construct(ICoroutineRunner* coroutineRunner, IPlayerProgressManager* playerProgressManager,

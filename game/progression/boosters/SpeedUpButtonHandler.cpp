@@ -25,7 +25,7 @@ void SpeedUpButtonHandler::DescribeType(engine::TypeBuilder<SpeedUpButtonHandler
     DescribeConstruct(type, &SpeedUpButtonHandler::Construct);
 }
 
-void SpeedUpButtonHandler::VisitFields(engine::FieldVisitor& visitor) { visitor.Field("button", button); }
+void SpeedUpButtonHandler::VisitFields(engine::FieldVisitor& visitor) { visitor.Required("button", button); }
 
 void SpeedUpButtonHandler::Construct(IPlayerProgressManager* playerProgressManager, ICoroutineRunner* coroutineRunner,
                                      IConfigsProvider* configsProvider) {

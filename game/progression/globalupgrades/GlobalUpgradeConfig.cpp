@@ -12,7 +12,7 @@ void GlobalUpgradeConfig::VisitFields(engine::FieldVisitor& visitor) {
     visitor.Field("Id", Id);
     visitor.Field("UnlockCondition", UnlockCondition);
     visitor.Field("UnlocksWithArea", UnlocksWithArea);
-    visitor.Field("Icon", Icon);
+    visitor.Required("Icon", Icon);
     visitor.Field("Price", Price);
 }
 

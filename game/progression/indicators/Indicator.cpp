@@ -26,7 +26,7 @@ void Indicator::DescribeType(engine::TypeBuilder<Indicator>& type) { type.Base<e
 
 void Indicator::VisitFields(engine::FieldVisitor& visitor) {
     visitor.Field("icons", icons);
-    visitor.Field("distanceText", distanceText);
+    visitor.Required("distanceText", distanceText);
     visitor.Field("attractAnimation", attractAnimation);
     visitor.Field("targetRadius", targetRadius);
 }

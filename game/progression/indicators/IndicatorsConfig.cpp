@@ -4,7 +4,7 @@
 
 namespace lawn {
 
-void IndicatorConfig::VisitFields(engine::FieldVisitor& visitor) { visitor.Field("Template", Template); }
+void IndicatorConfig::VisitFields(engine::FieldVisitor& visitor) { visitor.Required("Template", Template); }
 
 void IndicatorsConfig::DescribeType(engine::TypeBuilder<IndicatorsConfig>& type) {
     type.Base<engine::ScriptableObject>().Factory();

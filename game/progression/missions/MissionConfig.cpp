@@ -14,7 +14,7 @@ void MissionConfig::DescribeType(engine::TypeBuilder<MissionConfig>& type) { typ
 
 void MissionConfig::VisitFields(engine::FieldVisitor& visitor) {
     visitor.Field("Id", Id);
-    visitor.Field("Icon", Icon);
+    visitor.Required("Icon", Icon);
     visitor.Field("Description", Description);
     visitor.Field("TargetSteps", TargetSteps);
 }

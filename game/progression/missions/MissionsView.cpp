@@ -22,12 +22,12 @@ void MissionsView::DescribeType(engine::TypeBuilder<MissionsView>& type) { type.
 
 void MissionsView::VisitFields(engine::FieldVisitor& visitor) {
     CanvasGroupFader::VisitFields(visitor);
-    visitor.Field("icon", icon);
-    visitor.Field("description", description);
-    visitor.Field("progressBar", progressBar);
-    visitor.Field("button", button);
-    visitor.Field("successCover", successCover);
-    visitor.Field("effect", effect);
+    visitor.Required("icon", icon);
+    visitor.Required("description", description);
+    visitor.Required("progressBar", progressBar);
+    visitor.Required("button", button);
+    visitor.Required("successCover", successCover);
+    visitor.Required("effect", effect);
 }
 
 void MissionsView::OnEnable() {

@@ -13,7 +13,7 @@ void TutorialMaskBackground::DescribeType(engine::TypeBuilder<TutorialMaskBackgr
 
 void TutorialMaskBackground::VisitFields(engine::FieldVisitor& visitor) {
     engine::Image::VisitFields(visitor);
-    visitor.Field("hole", hole);
+    visitor.Required("hole", hole);
 }
 
 void TutorialMaskBackground::PopulateMesh(engine::UIMesh& mesh) const {

@@ -20,10 +20,10 @@ void TutorialViewMask::DescribeType(engine::TypeBuilder<TutorialViewMask>& type)
 
 void TutorialViewMask::VisitFields(engine::FieldVisitor& visitor) {
     TutorialView::VisitFields(visitor);
-    visitor.Field("main", main);
-    visitor.Field("mask", mask);
-    visitor.Field("bg", bg);
-    visitor.Field("blocks", blocks);
+    visitor.Required("main", main);
+    visitor.Required("mask", mask);
+    visitor.Required("bg", bg);
+    visitor.Required("blocks", blocks);
     visitor.Field("useBlocks", useBlocks);
 }
 

@@ -16,9 +16,9 @@ void TutorialViewMove::DescribeType(engine::TypeBuilder<TutorialViewMove>& type)
 
 void TutorialViewMove::VisitFields(engine::FieldVisitor& visitor) {
     TutorialView::VisitFields(visitor);
-    visitor.Field("points", points);
+    visitor.Required("points", points);
     visitor.Field("trail", trail);
-    visitor.Field("text", text);
+    visitor.Required("text", text);
 }
 
 void TutorialViewMove::Initialize() {

@@ -24,7 +24,7 @@ void TutorialViewTap::DescribeType(engine::TypeBuilder<TutorialViewTap>& type) {
 
 void TutorialViewTap::VisitFields(engine::FieldVisitor& visitor) {
     TutorialView::VisitFields(visitor);
-    visitor.Field("clickSplash", clickSplash);
+    visitor.Required("clickSplash", clickSplash);
     visitor.Field("fingerScaleMultiplier", fingerScaleMultiplier);
     visitor.Field("circleScaleMultiplier", circleScaleMultiplier);
 }

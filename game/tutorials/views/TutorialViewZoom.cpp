@@ -15,12 +15,12 @@ void TutorialViewZoom::DescribeType(engine::TypeBuilder<TutorialViewZoom>& type)
 
 void TutorialViewZoom::VisitFields(engine::FieldVisitor& visitor) {
     TutorialView::VisitFields(visitor);
-    visitor.Field("finger2", finger2);
-    visitor.Field("finder1StartPoint", finder1StartPoint);
-    visitor.Field("finder1EndPoint", finder1EndPoint);
-    visitor.Field("finder2StartPoint", finder2StartPoint);
-    visitor.Field("finder2EndPoint", finder2EndPoint);
-    visitor.Field("text", text);
+    visitor.Required("finger2", finger2);
+    visitor.Required("finder1StartPoint", finder1StartPoint);
+    visitor.Required("finder1EndPoint", finder1EndPoint);
+    visitor.Required("finder2StartPoint", finder2StartPoint);
+    visitor.Required("finder2EndPoint", finder2EndPoint);
+    visitor.Required("text", text);
 }
 
 void TutorialViewZoom::SetText(const std::string& value) {

@@ -13,7 +13,7 @@ void AttractAnimationCanvasGroupFadePop::DescribeType(engine::TypeBuilder<Attrac
 
 void AttractAnimationCanvasGroupFadePop::VisitFields(engine::FieldVisitor& visitor) {
     AttractAnimation::VisitFields(visitor);
-    visitor.Field("canvasGroup", canvasGroup);
+    visitor.Required("canvasGroup", canvasGroup);
 }
 
 void AttractAnimationCanvasGroupFadePop::OnInitialize() {

@@ -15,7 +15,7 @@ void AttractAnimationSplash::DescribeType(engine::TypeBuilder<AttractAnimationSp
 
 void AttractAnimationSplash::VisitFields(engine::FieldVisitor& visitor) {
     AttractAnimation::VisitFields(visitor);
-    visitor.Field("image", image);
+    visitor.Required("image", image);
     visitor.Field("finalScale", finalScale);
     visitor.Field("stopDuration", stopDuration);
     visitor.Field("initialScale", initialScale);

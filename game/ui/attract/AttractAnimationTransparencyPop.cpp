@@ -13,7 +13,7 @@ void AttractAnimationTransparencyPop::DescribeType(engine::TypeBuilder<AttractAn
 
 void AttractAnimationTransparencyPop::VisitFields(engine::FieldVisitor& visitor) {
     AttractAnimation::VisitFields(visitor);
-    visitor.Field("image", image);
+    visitor.Required("image", image);
 }
 
 void AttractAnimationTransparencyPop::OnInitialize() {

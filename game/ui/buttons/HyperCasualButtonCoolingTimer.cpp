@@ -15,11 +15,11 @@ void HyperCasualButtonCoolingTimer::DescribeType(engine::TypeBuilder<HyperCasual
 
 void HyperCasualButtonCoolingTimer::VisitFields(engine::FieldVisitor& visitor) {
     HyperCasualButton::VisitFields(visitor);
-    visitor.Field("activeText", activeText);
-    visitor.Field("timerText", timerText);
-    visitor.Field("timerBg", timerBg);
-    visitor.Field("timerActiveBg", timerActiveBg);
-    visitor.Field("timerInactiveBg", timerInactiveBg);
+    visitor.Required("activeText", activeText);
+    visitor.Required("timerText", timerText);
+    visitor.Required("timerBg", timerBg);
+    visitor.Required("timerActiveBg", timerActiveBg);
+    visitor.Required("timerInactiveBg", timerInactiveBg);
 }
 
 void HyperCasualButtonCoolingTimer::ActivateTimer() {

@@ -18,7 +18,7 @@ void HyperCasualButtonPrice::DescribeType(engine::TypeBuilder<HyperCasualButtonP
 
 void HyperCasualButtonPrice::VisitFields(engine::FieldVisitor& visitor) {
     HyperCasualButton::VisitFields(visitor);
-    visitor.Field("priceView", priceView);
+    visitor.Required("priceView", priceView);
 }
 
 void HyperCasualButtonPrice::Construct(ICurrencyManager* currencyManager) {

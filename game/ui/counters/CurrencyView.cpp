@@ -36,8 +36,8 @@ std::uint64_t Interpolate(std::uint64_t from, std::uint64_t to, float t) {
 void CurrencyView::DescribeType(engine::TypeBuilder<CurrencyView>& type) { type.Base<engine::Component>().Factory(); }
 
 void CurrencyView::VisitFields(engine::FieldVisitor& visitor) {
-    visitor.Field("textField", textField);
-    visitor.Field("icon", icon);
+    visitor.Required("textField", textField);
+    visitor.Required("icon", icon);
     visitor.Field("effect", effect);
     visitor.Field("AnimationTime", animationTime);
 }

@@ -5,7 +5,7 @@
 namespace lawn {
 
 void EffectConfig::VisitFields(engine::FieldVisitor& visitor) {
-    visitor.Field("Template", Template);
+    visitor.Required("Template", Template);
     visitor.Field("Prewarm", Prewarm);
 }
 

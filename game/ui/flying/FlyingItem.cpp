@@ -15,7 +15,7 @@ namespace lawn {
 void FlyingItem::DescribeType(engine::TypeBuilder<FlyingItem>& type) { type.Base<engine::Component>(); }
 
 void FlyingItem::VisitFields(engine::FieldVisitor& visitor) {
-    visitor.Field("textField", textField);
+    visitor.Required("textField", textField);
     visitor.Field("moveUpDistance", moveUpDistance);
     visitor.Field("duration", duration);
     visitor.Field("finalScale", finalScale);

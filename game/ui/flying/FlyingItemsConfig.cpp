@@ -6,7 +6,7 @@ namespace lawn {
 
 void FlyingItemConfig::VisitFields(engine::FieldVisitor& visitor) {
     visitor.Field("Id", Id);
-    visitor.Field("Template", Template);
+    visitor.Required("Template", Template);
 }
 
 void FlyingItemsConfig::DescribeType(engine::TypeBuilder<FlyingItemsConfig>& type) {

@@ -24,7 +24,7 @@ void ExperienceProgressBar::DescribeType(engine::TypeBuilder<ExperienceProgressB
 
 void ExperienceProgressBar::VisitFields(engine::FieldVisitor& visitor) {
     CurrencyView::VisitFields(visitor);
-    visitor.Field("levelText", levelText);
+    visitor.Required("levelText", levelText);
 }
 
 void ExperienceProgressBar::Construct(IConfigsProvider* configsProvider, ICurrencyManager* currencyManager) {

@@ -26,8 +26,8 @@ void GrassProgressBarHandler::DescribeType(engine::TypeBuilder<GrassProgressBarH
 }
 
 void GrassProgressBarHandler::VisitFields(engine::FieldVisitor& visitor) {
-    visitor.Field("progressBar", progressBar);
-    visitor.Field("areaNameTextField", areaNameTextField);
+    visitor.Required("progressBar", progressBar);
+    visitor.Required("areaNameTextField", areaNameTextField);
 }
 
 void GrassProgressBarHandler::Construct(IPlayerProgressManager* playerProgressManager, IGameFactory* gameFactory,

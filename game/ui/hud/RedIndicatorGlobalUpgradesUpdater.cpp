@@ -15,7 +15,7 @@ void RedIndicatorGlobalUpgradesUpdater::DescribeType(engine::TypeBuilder<RedIndi
     DescribeConstruct(type, &RedIndicatorGlobalUpgradesUpdater::Construct);
 }
 
-void RedIndicatorGlobalUpgradesUpdater::VisitFields(engine::FieldVisitor& visitor) { visitor.Field("icon", icon); }
+void RedIndicatorGlobalUpgradesUpdater::VisitFields(engine::FieldVisitor& visitor) { visitor.Required("icon", icon); }
 
 void RedIndicatorGlobalUpgradesUpdater::Construct(ICurrencyManager* currencyManager, IConfigsProvider* configsProvider,
                                                   IPlayerProgressManager* playerProgressManager) {

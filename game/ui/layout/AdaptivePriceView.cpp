@@ -21,8 +21,8 @@ void AdaptivePriceView::DescribeType(engine::TypeBuilder<AdaptivePriceView>& typ
 }
 
 void AdaptivePriceView::VisitFields(engine::FieldVisitor& visitor) {
-    visitor.Field("itemTemplate", itemTemplate);
-    visitor.Field("content", content);
+    visitor.Required("itemTemplate", itemTemplate);
+    visitor.Required("content", content);
 }
 
 void AdaptivePriceView::Construct(IConfigsProvider* configsProvider) { this->configsProvider = configsProvider; }

@@ -17,8 +17,9 @@ void AdaptivePriceViewItem::DescribeType(engine::TypeBuilder<AdaptivePriceViewIt
 }
 
 void AdaptivePriceViewItem::VisitFields(engine::FieldVisitor& visitor) {
+    // A text item's text carries the currency's inline sprite, so its template has no icon.
     visitor.Field("icon", icon);
-    visitor.Field("text", text);
+    visitor.Required("text", text);
 }
 
 void AdaptivePriceViewItem::Awake() { Initialize(); }

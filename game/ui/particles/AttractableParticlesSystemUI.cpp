@@ -64,8 +64,8 @@ void AttractableParticlesSystemUI::DescribeType(engine::TypeBuilder<AttractableP
 
 void AttractableParticlesSystemUI::VisitFields(engine::FieldVisitor& visitor) {
     visitor.Field("attractor", attractor);
-    visitor.Field("particleTemplate", particleTemplate);
-    visitor.Field("container", container);
+    visitor.Required("particleTemplate", particleTemplate);
+    visitor.Required("container", container);
     visitor.Field("sprites", sprites);
     visitor.Field("poolSize", poolSize);
     visitor.Field("splashParticlesDefaultAmount", splashParticlesDefaultAmount);

@@ -23,7 +23,7 @@ void CurrencyAttractableParticlesPlayer::DescribeType(engine::TypeBuilder<Curren
 }
 
 void CurrencyAttractableParticlesPlayer::VisitFields(engine::FieldVisitor& visitor) {
-    visitor.Field("attractableParticlesSystemTemplate", attractableParticlesSystemTemplate);
+    visitor.Required("attractableParticlesSystemTemplate", attractableParticlesSystemTemplate);
 }
 
 void CurrencyAttractableParticlesPlayer::Construct(IConfigsProvider* configsProvider, IUIFactory* uiFactory) {

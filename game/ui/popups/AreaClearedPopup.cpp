@@ -26,9 +26,9 @@ void AreaClearedPopup::DescribeType(engine::TypeBuilder<AreaClearedPopup>& type)
 
 void AreaClearedPopup::VisitFields(engine::FieldVisitor& visitor) {
     UIPopup::VisitFields(visitor);
-    visitor.Field("areaNameText", areaNameText);
-    visitor.Field("rewardView", rewardView);
-    visitor.Field("getButton", getButton);
+    visitor.Required("areaNameText", areaNameText);
+    visitor.Required("rewardView", rewardView);
+    visitor.Required("getButton", getButton);
     visitor.Field("getRvButton", getRvButton);
 }
 
@@ -46,6 +46,11 @@ void AreaClearedPopup::OnEnable() {
 
 void AreaClearedPopup::OnDisable() {
     if (getButton) getButton->OnClickUp.Remove(this, &AreaClearedPopup::GetReward);
+}
+
+void AreaClearedPopup::OnShow() {
+    pendingHide.Kill();
+    if (getButton) getButton->Activate();
 }
 
 void AreaClearedPopup::OnDestroy() {
@@ -68,7 +73,8 @@ void AreaClearedPopup::GetReward() {
     if (!area) return;
     currencyManager->IncreaseBalance(CurrentReward(), getButton->transform().position());
     getButton->Deactivate();
-    engine::Tweens::DelayedCall(kHideDelay, [this] { Hide(); }).SetTarget(this).SetUpdate(true);
+    pendingHide.Kill();
+    pendingHide = engine::Tweens::DelayedCall(kHideDelay, [this] { Hide(); }).SetTarget(this).SetUpdate(true);
 }
 
 }  // namespace lawn

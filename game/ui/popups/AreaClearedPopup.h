@@ -2,6 +2,7 @@
 // Offers the reward of an area whose grass has just been cleared; the Get button pays it and the
 // popup closes a second later.
 #include "engine/object/Ref.h"
+#include "engine/tween/Tween.h"
 #include "engine/types/TypeRegistry.h"
 #include "game/ui/popups/UIPopup.h"
 
@@ -37,6 +38,9 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    // A popup shown again before its pending close (another area cleared within a second of a
+    // Get) stays open and offers the reward it now shows.
+    void OnShow() override;
 
 private:
     void Construct(ICurrencyManager* currencyManager, LawnMowersDataProvider* lawnMowersDataProvider);
@@ -45,6 +49,7 @@ private:
     ICurrencyManager* currencyManager = nullptr;
     LawnMowersDataProvider* lawnMowersDataProvider = nullptr;
     engine::Ref<Area> area;
+    engine::Tween pendingHide;
 };
 
 }  // namespace lawn

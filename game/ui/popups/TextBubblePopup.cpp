@@ -17,9 +17,9 @@ void TextBubblePopup::DescribeType(engine::TypeBuilder<TextBubblePopup>& type) {
 
 void TextBubblePopup::VisitFields(engine::FieldVisitor& visitor) {
     UIPopup::VisitFields(visitor);
-    visitor.Field("dimmer", dimmer);
+    visitor.Required("dimmer", dimmer);
     visitor.Field("speakerIcon", speakerIcon);
-    visitor.Field("speakerText", speakerText);
+    visitor.Required("speakerText", speakerText);
 }
 
 void TextBubblePopup::OnDestroy() {

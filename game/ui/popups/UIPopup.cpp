@@ -20,7 +20,7 @@ void UIPopup::DescribeType(engine::TypeBuilder<UIPopup>& type) {
 }
 
 void UIPopup::VisitFields(engine::FieldVisitor& visitor) {
-    visitor.Field("canvasGroup", canvasGroup);
+    visitor.Required("canvasGroup", canvasGroup);
     visitor.Field("content", content);
     visitor.Field("closeButton", closeButton);
     visitor.Field("autoPauseTime", autoPauseTime);

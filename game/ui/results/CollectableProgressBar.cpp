@@ -17,7 +17,7 @@ void CollectableProgressBar::DescribeType(engine::TypeBuilder<CollectableProgres
 }
 
 void CollectableProgressBar::VisitFields(engine::FieldVisitor& visitor) {
-    visitor.Field("itemTemplate", itemTemplate);
+    visitor.Required("itemTemplate", itemTemplate);
     visitor.Field("maxItems", maxItems);
     visitor.Field("sprites", sprites);
 }

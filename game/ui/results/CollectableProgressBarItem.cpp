@@ -19,7 +19,7 @@ void CollectableProgressBarItem::DescribeType(engine::TypeBuilder<CollectablePro
     type.Base<engine::Component>().Factory();
 }
 
-void CollectableProgressBarItem::VisitFields(engine::FieldVisitor& visitor) { visitor.Field("icon", icon); }
+void CollectableProgressBarItem::VisitFields(engine::FieldVisitor& visitor) { visitor.Required("icon", icon); }
 
 void CollectableProgressBarItem::MakeEmpty() {
     if (icon) icon->sceneObject().SetActive(false);

@@ -13,7 +13,7 @@ void CanvasGroupFader::DescribeType(engine::TypeBuilder<CanvasGroupFader>& type)
 
 void CanvasGroupFader::VisitFields(engine::FieldVisitor& visitor) {
     ShowerHider::VisitFields(visitor);
-    visitor.Field("canvasGroup", canvasGroup);
+    visitor.Required("canvasGroup", canvasGroup);
 }
 
 void CanvasGroupFader::Initialize() {

@@ -12,7 +12,7 @@ void RendererFader::DescribeType(engine::TypeBuilder<RendererFader>& type) { typ
 
 void RendererFader::VisitFields(engine::FieldVisitor& visitor) {
     ShowerHider::VisitFields(visitor);
-    visitor.Field("renderer", renderer);
+    visitor.Required("renderer", renderer);
 }
 
 void RendererFader::Initialize() {

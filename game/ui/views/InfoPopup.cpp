@@ -15,7 +15,7 @@ void InfoPopup::DescribeType(engine::TypeBuilder<InfoPopup>& type) {
 
 void InfoPopup::VisitFields(engine::FieldVisitor& visitor) {
     CanvasGroupFader::VisitFields(visitor);
-    visitor.Field("text", text);
+    visitor.Required("text", text);
     visitor.Field("hideWithClick", hideWithClick);
     visitor.Field("autoHideDelay", autoHideDelay);
 }

@@ -22,7 +22,7 @@ constexpr float PopDownDuration = 0.2f;
 void ProgressBar::DescribeType(engine::TypeBuilder<ProgressBar>& type) { type.Base<engine::Component>().Factory(); }
 
 void ProgressBar::VisitFields(engine::FieldVisitor& visitor) {
-    visitor.Field("fill", fill);
+    visitor.Required("fill", fill);
     visitor.Field("fillDuration", fillDuration);
     visitor.Field("highlightColor", highlightColor);
     visitor.Field("text", text);

@@ -11,7 +11,7 @@ void QuestTargetWindow::DescribeType(engine::TypeBuilder<QuestTargetWindow>& typ
 
 void QuestTargetWindow::VisitFields(engine::FieldVisitor& visitor) {
     UIWindow::VisitFields(visitor);
-    visitor.Field("NextButton", NextButton);
+    visitor.Required("NextButton", NextButton);
 }
 
 }  // namespace lawn

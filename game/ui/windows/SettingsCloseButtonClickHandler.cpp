@@ -14,7 +14,7 @@ void SettingsCloseButtonClickHandler::DescribeType(engine::TypeBuilder<SettingsC
     DescribeConstruct(type, &SettingsCloseButtonClickHandler::Construct);
 }
 
-void SettingsCloseButtonClickHandler::VisitFields(engine::FieldVisitor& visitor) { visitor.Field("button", button); }
+void SettingsCloseButtonClickHandler::VisitFields(engine::FieldVisitor& visitor) { visitor.Required("button", button); }
 
 void SettingsCloseButtonClickHandler::Construct(IUIFactory* uiFactory) { this->uiFactory = uiFactory; }
 

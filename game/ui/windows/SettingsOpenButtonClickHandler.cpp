@@ -14,7 +14,7 @@ void SettingsOpenButtonClickHandler::DescribeType(engine::TypeBuilder<SettingsOp
     DescribeConstruct(type, &SettingsOpenButtonClickHandler::Construct);
 }
 
-void SettingsOpenButtonClickHandler::VisitFields(engine::FieldVisitor& visitor) { visitor.Field("button", button); }
+void SettingsOpenButtonClickHandler::VisitFields(engine::FieldVisitor& visitor) { visitor.Required("button", button); }
 
 void SettingsOpenButtonClickHandler::Construct(IUIFactory* uiFactory) { this->uiFactory = uiFactory; }
 

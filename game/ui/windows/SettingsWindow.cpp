@@ -17,9 +17,9 @@ void SettingsWindow::DescribeType(engine::TypeBuilder<SettingsWindow>& type) {
 
 void SettingsWindow::VisitFields(engine::FieldVisitor& visitor) {
     UIWindow::VisitFields(visitor);
-    visitor.Field("closeButton", closeButton);
-    visitor.Field("soundsButton", soundsButton);
-    visitor.Field("vibroButton", vibroButton);
+    visitor.Required("closeButton", closeButton);
+    visitor.Required("soundsButton", soundsButton);
+    visitor.Required("vibroButton", vibroButton);
 }
 
 void SettingsWindow::Construct(IVibrationController* vibrationController, ISoundManager* soundManager,

@@ -16,6 +16,52 @@ using Lines = std::vector<std::string>;
 
 class AnalyticsMediatorTest : public AnalyticsFixture {};
 
+// A wrapper that reports ready whenever the test says so, as often as it says so.
+class ReportingWrapper : public IAnalyticsManager {
+public:
+    bool IsReady() const override { return ready; }
+    void Initialize(std::function<void()> onInitialized) override { report = std::move(onInitialized); }
+    void Report() {
+        ready = true;
+        report();
+    }
+    void SendProgressionEvent(EventProgressionType, EventLevelType, AreaId) override {}
+    void SendWorkerUnpackedEvent(BuildingId) override {}
+    void SendBuildingUpgradedEvent(BuildingId) override {}
+    void SendGlobalUpgradeBoughtEvent(GlobalUpgradeId) override {}
+
+    bool ready = false;
+    std::function<void()> report;
+};
+
+TEST_F(AnalyticsMediatorTest, AWrapperReportingReadyTwiceStartsTheGameOnceAndWaitingActionsRunOnce) {
+    TestMediator mediator;
+    ReportingWrapper* first = nullptr;
+    ReportingWrapper* second = nullptr;
+    mediator.create = [&] {
+        std::vector<std::unique_ptr<IAnalyticsManager>> wrappers;
+        for (ReportingWrapper** slot : {&first, &second}) {
+            auto wrapper = std::make_unique<ReportingWrapper>();
+            *slot = wrapper.get();
+            wrappers.push_back(std::move(wrapper));
+        }
+        return wrappers;
+    };
+    Lines order;
+    mediator.Initialize([&] { order.push_back("started"); });
+    mediator.WhenReady([&] { order.push_back("first action"); });
+    mediator.WhenReady([&] { order.push_back("second action"); });
+    first->Report();
+    EXPECT_TRUE(order.empty());
+    second->Report();
+    EXPECT_EQ(order, (Lines{"first action", "second action", "started"}));
+    second->Report();
+    first->Report();
+    EXPECT_EQ(order.size(), 3u);
+    mediator.WhenReady([&] { order.push_back("at once"); });
+    EXPECT_EQ(order.back(), "at once");
+}
+
 TEST_F(AnalyticsMediatorTest, IsReadyOnlyOnceTheVendorServiceReportsAndCallsBackExactlyOnce) {
     auto mediator = MakeMediator();
     int callbacks = 0;

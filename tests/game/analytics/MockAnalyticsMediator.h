@@ -12,6 +12,7 @@ class MockAnalyticsMediator : public IAnalyticsMediator {
 public:
     MOCK_METHOD(bool, IsReady, (), (const, override));
     MOCK_METHOD(void, Initialize, (std::function<void()>), (override));
+    MOCK_METHOD(void, WhenReady, (std::function<void()>), (override));
     MOCK_METHOD(void, SendProgressionEvent, (EventProgressionType, EventLevelType, AreaId), (override));
     MOCK_METHOD(void, SendWorkerUnpackedEvent, (BuildingId), (override));
     MOCK_METHOD(void, SendBuildingUpgradedEvent, (BuildingId), (override));

@@ -72,6 +72,35 @@ TEST_F(OrvaneManagerTest, AFreshSaveReportsTheLastBoughtAreaThenTheProgressionEv
     EXPECT_TRUE(outside.Calls().empty());
 }
 
+// On a fresh install the SDK is ready a frame before the vendor's analytics service.
+TEST_F(OrvaneManagerTest, TheFirstProgressionEventWaitsForEveryAnalyticsServiceAndGoesOutOnce) {
+    mediator = MakeMediator();
+    mediator->Initialize(nullptr);
+    auto adapter = MakeAdapter();
+    adapter->Initialize(nullptr);
+    outside.ClearCalls();
+    engine::LogCapture captured;
+    outside.ReportPublisherReady();
+    EXPECT_EQ(outside.Calls(), (Lines{"publisher.NotifyLevelStarted Regular 0 None"}));
+    EXPECT_EQ(captured.Count(engine::LogLevel::Error), 0u);
+    EXPECT_TRUE(progress.record.Areas->IsFirstAreaStarted);
+
+    outside.ClearCalls();
+    outside.RaiseServicesInitialized();
+    const Lines calls = outside.Calls();
+    ASSERT_EQ(calls.size(), 1u + 1u + 1u + 4u) << ::testing::PrintToString(calls);
+    EXPECT_EQ(calls[0], "typed.StartDataCollection");
+    EXPECT_EQ(calls[1].rfind("typed.RecordEvent level_progression", 0), 0u) << calls[1];
+    EXPECT_EQ(calls[2].rfind("text.NewCustomEvent level_progression", 0), 0u) << calls[2];
+    EXPECT_EQ(calls[3], "design.NewDesignEvent level_progression:Area1:Start:Regular");
+    EXPECT_EQ(captured.Count(engine::LogLevel::Error), 0u);
+
+    outside.ClearCalls();
+    outside.RaiseServicesInitialized();
+    outside.ReportPublisherReady();
+    EXPECT_TRUE(outside.Calls().empty());
+}
+
 TEST_F(OrvaneManagerTest, ALaterStartReportsNothingAndNoBoughtAreaIsLevelZero) {
     progress.record.Areas->IsFirstAreaStarted = true;
     auto later = MakeAdapter();

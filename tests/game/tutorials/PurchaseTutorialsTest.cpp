@@ -176,6 +176,37 @@ TEST_F(PurchaseTutorialsTest, TheBoosterTutorialForABoosterUnlockedBeforeGoesStr
     EXPECT_FALSE(BubbleOpen());
 }
 
+// A box or button behind the open upgrades popup cannot be tapped through the hole, and the mask
+// would cover the popup's close button: both steps wait for the popup to close.
+TEST_F(PurchaseTutorialsTest, TheBoosterTutorialWaitsWhileTheUpgradesPopupCoversItsTargets) {
+    speedUpButton->sceneObject().SetActive(false);
+    engine::SceneObject* object = scene->CreateRoot("SpeedUpBox", false);
+    auto* box = object->AddComponent<SpeedUpBooster>();
+    object->SetActive(true);
+    boosters.boosters = IBoostersManager::BoostersDictionary{};
+    boosters.boosters.Add(BoosterId::SpeedUp, engine::Ref<Booster>(box));
+    TutorialConfig& config = AddConfig(TutorialId::SpeedUpBoosterUnpacking, "SpeedUpBoosterTutorial");
+    config.BoosterId = BoosterId::SpeedUp;
+    upgradesPopup->Show();
+    Make<SpeedUpBoosterTutorial>(config, {&gameFactory, &uiFactory, &boosters})->Start();
+    box->ShowNow();
+    Seconds(0.5);
+    EXPECT_FALSE(MaskShown()) << "the popup covers the box";
+    upgradesPopup->Hide();
+    Frames(2);
+    EXPECT_TRUE(MaskOn(&box->transform()));
+
+    box->OnUnpacked.Invoke();
+    Frames(1);
+    upgradesPopup->Show();
+    speedUpButton->sceneObject().SetActive(true);
+    Seconds(0.5);
+    EXPECT_FALSE(MaskShown()) << "the popup covers the speed-up button";
+    upgradesPopup->Hide();
+    Frames(2);
+    EXPECT_TRUE(MaskOn(&speedUpButton->transform()));
+}
+
 // Rows of the upgrades popup are injected when it opens, so these steps run over the services
 // of a bootstrap hierarchy.
 class SharedPurchaseStepsTest : public TutorialCityWorld {

@@ -10,6 +10,14 @@
 
 #include "engine/text/EnumNames.h"
 #include "engine/types/FieldVisitor.h"
+#include "game/city/MapConfig.h"
+#include "game/core/configs/IConfigsProvider.h"
+#include "game/core/services/ServicesLocator.h"
+#include "game/core/states/GameStateMachine.h"
+#include "game/progression/boosters/BoostersConfig.h"
+#include "game/progression/globalupgrades/GlobalUpgradeAreaUnlockConfig.h"
+#include "game/progression/globalupgrades/GlobalUpgradeBuildingUnlockConfig.h"
+#include "game/progression/globalupgrades/GlobalUpgradesConfig.h"
 #include "game/tutorials/BuildingUpgradeTutorial.h"
 #include "game/tutorials/BuyBuildingTutorial.h"
 #include "game/tutorials/CharacterUnboxingTutorial.h"
@@ -82,6 +90,89 @@ TEST_F(TutorialsContentTest, TheBlockingListsNameListedTutorialsWithoutACycle) {
         return true;
     };
     for (auto& [id, entry] : config.Configs) EXPECT_TRUE(acyclic(id)) << engine::ToString(id);
+}
+
+// The shipped tutorials against the shipped map, upgrades and boosters.
+class TutorialTargetsTest : public ::testing::Test {
+protected:
+    TutorialTargetsTest() {
+        hierarchy = BuildServicesHierarchy(world.CreateActiveScene("Initial"));
+        hierarchy.locator->Initialize(hierarchy.machine);
+        auto* configs = hierarchy.locator->GetService<IConfigsProvider>();
+        configs->LoadConfigsNow();
+        tutorials = configs->GetConfig<TutorialsConfig>();
+        map = configs->GetConfig<MapConfig>();
+        upgrades = configs->GetConfig<GlobalUpgradesConfig>();
+        boosters = configs->GetConfig<BoostersConfig>();
+    }
+    template <class T>
+    static bool Is(const TutorialConfig& entry) {
+        return dynamic_cast<const T*>(entry.Script.get()) != nullptr;
+    }
+    BuildingId FirstOfficeOf(AreaId area) const {
+        const AreaConfig* config = map->GetConfig(area);
+        return config && !config->CharactersFactoriesConfigs.empty() ? config->CharactersFactoriesConfigs[0].BuildingId
+                                                                      : BuildingId::None;
+    }
+    // The office a purchase tutorial opens: the unlocked office, or the first office of the bought area.
+    BuildingId Opens(TutorialId id) const {
+        const TutorialConfig& entry = tutorials->GetConfig(id);
+        const GlobalUpgradeConfig* upgrade = upgrades->GetConfig(entry.GlobalUpgradeId);
+        if (auto* office = dynamic_cast<const GlobalUpgradeBuildingUnlockConfig*>(upgrade);
+            office && Is<BuyBuildingTutorial>(entry))
+            return office->BuildingId;
+        if (auto* area = dynamic_cast<const GlobalUpgradeAreaUnlockConfig*>(upgrade); area && Is<UnlockAreaTutorial>(entry))
+            return FirstOfficeOf(area->AreaId);
+        return BuildingId::None;
+    }
+    // The office most recently opened once the tutorial's blocking list is done.
+    BuildingId Newest(TutorialId id) const {
+        for (TutorialId blocking : tutorials->GetConfig(id).BlockingTutorials) {
+            if (BuildingId opened = Opens(blocking); opened != BuildingId::None) return opened;
+            if (BuildingId earlier = Newest(blocking); earlier != FirstOffice()) return earlier;
+        }
+        return FirstOffice();
+    }
+    // Every office open by then: the first area's first office and what the purchases opened.
+    std::set<BuildingId> Open(TutorialId id) const {
+        std::set<BuildingId> open{FirstOffice()};
+        for (TutorialId blocking : tutorials->GetConfig(id).BlockingTutorials) {
+            open.merge(Open(blocking));
+            if (BuildingId opened = Opens(blocking); opened != BuildingId::None) open.insert(opened);
+        }
+        return open;
+    }
+    BuildingId FirstOffice() const { return FirstOfficeOf(map->Configs.front().Id); }
+
+    TestWorld world;
+    ServicesHierarchy hierarchy;
+    TutorialsConfig* tutorials = nullptr;
+    MapConfig* map = nullptr;
+    GlobalUpgradesConfig* upgrades = nullptr;
+    BoostersConfig* boosters = nullptr;
+};
+
+TEST_F(TutorialTargetsTest, EachTutorialPointsAtWhatItsPurchasesHaveOpenedByThen) {
+    ASSERT_NE(FirstOffice(), BuildingId::None);
+    for (const auto& [id, entry] : tutorials->Configs) {
+        SCOPED_TRACE(engine::ToString(id));
+        if (Is<CharacterUnboxingTutorial>(entry)) {
+            // Its worker waits in the box of the office that has just opened, not of one opened long before.
+            EXPECT_EQ(engine::ToString(entry.BuildingId), engine::ToString(Newest(id)));
+        } else if (Is<BuildingUpgradeTutorial>(entry) || Is<WorkerIncomeTutorial>(entry)) {
+            EXPECT_TRUE(Open(id).contains(entry.BuildingId)) << engine::ToString(entry.BuildingId) << " is not open yet";
+        } else if (Is<GlobalUpgradeTutorial>(entry)) {
+            EXPECT_NE(upgrades->GetConfig(entry.GlobalUpgradeId), nullptr);
+        } else if (Is<BuyBuildingTutorial>(entry)) {
+            EXPECT_NE(map->GetUpgradeableBuildingConfig(Opens(id)), nullptr) << "not an office-unlock upgrade";
+        } else if (Is<UnlockAreaTutorial>(entry)) {
+            auto* area = dynamic_cast<const GlobalUpgradeAreaUnlockConfig*>(upgrades->GetConfig(entry.GlobalUpgradeId));
+            ASSERT_NE(area, nullptr) << "not an area-unlock upgrade";
+            EXPECT_NE(map->GetPreviousAreaConfig(area->AreaId), AreaId::None) << "the first area has nothing to clear before it";
+        } else if (Is<SpeedUpBoosterTutorial>(entry)) {
+            EXPECT_TRUE(boosters->Contains(entry.BoosterId));
+        }
+    }
 }
 
 // The mask and the tap hand are shared and nobody reserves them: every two tutorials that point

@@ -261,6 +261,11 @@ TEST_F(CurrencyManagerTest, InitializingAgainRebuildsFromTheRecordAndReportsEach
     EXPECT_EQ(Saved().BillsAmount, 71u);
     EXPECT_EQ(changes, (std::vector<Change>{{CurrencyId::Bills, 1}}));
     EXPECT_EQ(manager.GetBalance().Count(), 3u);
+
+    // The replaced currency no longer speaks for the player's balance.
+    first.Add(500);
+    EXPECT_EQ(Saved().BillsAmount, 71u);
+    EXPECT_EQ(changes.size(), 1u);
 }
 
 TEST(CurrencyManagerRecord, InitializeWithoutALoadedRecordIsAnError) {

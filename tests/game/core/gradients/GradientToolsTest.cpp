@@ -125,6 +125,25 @@ TEST_F(GradientToolsTest, ANewAnimationReplacesTheRunningOne) {
     EXPECT_EQ(line->colorGradient, stopped);
 }
 
+// A runner that goes away takes its routines with it; the registry must not keep them as running.
+TEST_F(GradientToolsTest, AnAnimationEndsOnRecordWhenItsRunnerGoes) {
+    auto* other = scene.CreateRoot("Other runner")->AddComponent<Runner>();
+    line->colorGradient = ThreePoint(0.5f);
+    GradientTools::SetColor(*line, *other, Color(0, 0, 0, 1), 1.0f);
+    EXPECT_TRUE(GradientTools::IsAnimating(*line));
+    other->sceneObject().SetActive(false);
+    EXPECT_FALSE(GradientTools::IsAnimating(*line));
+
+    auto* last = scene.CreateRoot("Last runner")->AddComponent<Runner>();
+    GradientTools::SetAlphaForAllKeys(*trail, *last, 0.0f, 1.0f);
+    EXPECT_TRUE(GradientTools::IsAnimating(*trail));
+    engine::Destroy(&last->sceneObject());
+    engine.Frame(kFrame);
+    EXPECT_FALSE(GradientTools::IsAnimating(*trail));
+    GradientTools::SetAlphaForAllKeys(*trail, *runner, 1.0f, 1.0f);  // a new animation starts afresh
+    EXPECT_TRUE(GradientTools::IsAnimating(*trail));
+}
+
 TEST_F(GradientToolsTest, MakeThreePointFade) {
     Gradient g;
     GradientTools::Make3PointSolidColorStartEndFade(g, Color(0.2f, 0.4f, 0.6f, 1), 0.3f);

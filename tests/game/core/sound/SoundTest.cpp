@@ -7,6 +7,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Errors.h"
+#include "engine/log/Log.h"
 #include "engine/object/SceneObject.h"
 #include "engine/random/Random.h"
 #include "engine/scene/Engine.h"
@@ -150,6 +151,26 @@ TEST_F(SoundTest, AnEffectWithoutClipsPlaysNothing) {
     hidden->PlayRandom(false);
     hidden->StopAndPlay(1.0f, false, true);
     EXPECT_TRUE(ClipsPlayed().empty());
+}
+
+// Outside a sound manager's tree an effect gets no source: every play is logged and skipped.
+TEST_F(SoundTest, AnEffectWithoutASourceLogsAndPlaysNothing) {
+    engine::LogCapture log;
+    auto* stray = engine.sceneManager().GetActiveScene().CreateRoot("Stray")->AddComponent<SoundEffect>();
+    stray->sounds.emplace_back(&a);
+    stray->Initialize(nullptr);
+    EXPECT_EQ(stray->AudioSource(), nullptr);
+    stray->Play(1.0f, true);
+    stray->PlayRandom(false);
+    stray->StopAndPlay(-1.0f, false, true);
+    stray->StopAndPlayRandom(1.0f, true, false);
+    stray->Stop();
+    auto* unset = engine.sceneManager().GetActiveScene().CreateRoot("Unset")->AddComponent<SoundEffect>();
+    unset->Play(1.0f, false);  // never initialized at all
+    EXPECT_TRUE(recorder.Events().empty());
+    EXPECT_TRUE(log.Contains("The sound effect on 'Stray' has no audio source", engine::LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("The sound effect on 'Unset' has no audio source", engine::LogLevel::Warning));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2u);  // once per effect
 }
 
 class TrackTest : public ::testing::Test {

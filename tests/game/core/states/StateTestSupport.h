@@ -73,6 +73,8 @@ public:
     void SendWorkerUnpackedEvent(BuildingId) override {}
     void SendBuildingUpgradedEvent(BuildingId) override {}
     void SendGlobalUpgradeBoughtEvent(GlobalUpgradeId) override {}
+    // The start-up tests send nothing that waits.
+    void WhenReady(std::function<void()>) override {}
 };
 class FakeEffects : public FakeStartup<IEffectsFactory> {
 public:

@@ -67,6 +67,11 @@ TEST(TextExtensionsTest, AbbreviatesSingles) {
         {12500.0f, "12.5K"},
         {1.5e6f, "1.5M"},
         {1e22f, "10000E"},  // the last suffix stops the division
+        {std::numeric_limits<float>::max(), "340282300000000000000E"},  // the whole quotient, beyond 2^31
+        {4.2e29f, "420000000000E"},
+        {std::numeric_limits<float>::infinity(), "\u221E"},
+        {-std::numeric_limits<float>::infinity(), "-\u221E"},
+        {std::numeric_limits<float>::quiet_NaN(), "\u2014"},
     };
     for (auto [value, text] : cases) EXPECT_EQ(GetNumberWithAbbreviation(value), text) << value;
 }

@@ -3,12 +3,14 @@
 // completes by hand, effects that count their requests, and the camera and UI lookups.
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <typeindex>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Errors.h"
 #include "engine/routine/Task.h"
 #include "game/city/ICameraManager.h"
 #include "game/core/assets/IAssetsProvider.h"
@@ -102,6 +104,9 @@ public:
     bool IsReady() const override { return true; }
     engine::Task<ParticlesEffect*> GetEffect(EffectsId id) override {
         requested.push_back(id);
+        if (id == failing)
+            return engine::Task<ParticlesEffect*>::FromException(
+                std::make_exception_ptr(engine::KeyNotFoundError("no such effect")));
         return engine::Task<ParticlesEffect*>::FromResult(nullptr);
     }
     int Count(EffectsId id) const {
@@ -110,6 +115,8 @@ public:
         return count;
     }
     std::vector<EffectsId> requested;
+    // An effect that cannot be had, as when its entry or template is missing.
+    std::optional<EffectsId> failing;
 };
 
 

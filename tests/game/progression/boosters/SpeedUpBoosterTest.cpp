@@ -12,7 +12,9 @@
 #include "engine/math/Quaternion.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
+#include "engine/math/Ray.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
@@ -293,6 +295,44 @@ TEST_F(SpeedUpBoosterTest, ATapUnpacksTheBoxOnceAndTheFlightUnlocksTheButton) {
 
     manager.TrySpawnSpeedUpBooster();
     EXPECT_EQ(assets.requests.size(), 1u);
+}
+
+TEST_F(SpeedUpBoosterTest, AnUnpackedBoxIsNoLongerTappable) {
+    ReceiveBlockReward();
+    SpeedUpBooster* box = Spawn();
+    Frames(2);
+    int unpacked = 0, unlocked = 0;
+    auto onUnpacked = box->OnUnpacked.Subscribe([&] { ++unpacked; });
+    auto onUnlocked = Data()->IsUnlocked.OnChanged.Subscribe([&](bool) { ++unlocked; });
+    ReleaseAt(box->transform().position());
+    Frames(12);
+    ASSERT_TRUE(Data()->IsUnlocked.Value());
+    ASSERT_EQ(unpacked, 1);
+
+    // Nothing on the boosters layer answers a ray any more, and a further tap or unpack does nothing.
+    engine::RaycastHit hit;
+    const engine::Vector3 above = box->transform().position() + engine::Vector3(0, 20, 0);
+    EXPECT_FALSE(engine::Physics::SphereCast(engine::Ray(above, {0, -1, 0}), 1.0f, hit, engine::Mathf::Infinity,
+                                             game.BoostersLayer));
+    ReleaseAt(box->transform().position());
+    box->Unpack();
+    Frames(12);
+    EXPECT_EQ(unpacked, 1);
+    EXPECT_EQ(unlocked, 1);
+    EXPECT_EQ(effects.Count(EffectsId::ConfettiBlast), 1);
+    EXPECT_EQ(effects.Count(EffectsId::Smoke), 1);
+}
+
+TEST_F(SpeedUpBoosterTest, TheBoosterUnlocksWhenItsConfettiCannotBeHad) {
+    effects.failing = EffectsId::ConfettiBlast;
+    ReceiveBlockReward();
+    SpeedUpBooster* box = Spawn();
+    Frames(2);
+    ReleaseAt(box->transform().position());
+    Frames(12);
+    EXPECT_TRUE(log.Contains("The speed-up box's confetti could not be played"));
+    EXPECT_TRUE(Data()->IsUnlocked.Value());
+    EXPECT_TRUE(button->IsInteractive());
 }
 
 TEST_F(SpeedUpBoosterTest, ARestartBeforeTheTapShowsTheBoxWithinAFrameWhenTheRewardIsIn) {

@@ -239,5 +239,34 @@ TEST_F(AreaClearedPopupTest, GetPaysTheRewardOfTheClickAndClosesASecondLaterWhil
     EXPECT_EQ(wallet.rewards.size(), 2u);
 }
 
+// A second area clears while the first one's reward is being taken: the refilled popup stays up
+// and offers the second reward.
+TEST_F(AreaClearedPopupTest, APopupRefilledWithinTheSecondAfterGetOffersItsOwnReward) {
+    AreaConfig second;
+    second.Id = AreaId::Area2;
+    second.Name = "Harbour";
+    second.RewardPerArea = Price{Currency(CurrencyId::Bills, 90)};
+    configs.map.Configs.push_back(second);
+    Area* next = scene->CreateRoot("Area2", false)->AddComponent<Area>();
+    next->Id = AreaId::Area2;
+    test::ConstructWith(*next, {&configs, &wallet, nullptr, nullptr});
+
+    popup->SetData(area);
+    popup->Show();
+    popup->getButton->OnClickUp.Invoke();
+    Run(0.5);
+    popup->SetData(next);
+    popup->Show();
+    EXPECT_EQ(popup->areaNameText->text(), "Harbour");
+    EXPECT_TRUE(popup->getButton->IsInteractive());
+    Run(1.5);
+    EXPECT_TRUE(popup->IsOpen());
+    popup->getButton->OnClickUp.Invoke();
+    ASSERT_EQ(wallet.rewards.size(), 2u);
+    EXPECT_EQ(wallet.rewards[1].first.Find(CurrencyId::Bills)->Amount(), 90u);
+    Run(1.1);
+    EXPECT_FALSE(popup->IsOpen());
+}
+
 }  // namespace
 }  // namespace lawn
