@@ -254,14 +254,13 @@ def grass_bar(tree):
 
 
 def completion_sparks(effect_id, pos):
-    """A burst of gold and green sparks. The world pass draws it through the main camera under the
-    canvas, so it shows where it flies out past the panel. Simulated in the canvas's own space,
-    so it moves with the HUD: positions and speeds are canvas units, sizes world units."""
+    """A burst of gold and green sparks, drawn with the HUD's canvas and simulated in its space, so
+    it moves with the HUD: positions, speeds and sizes are canvas units."""
     fields = {
         "duration": 0.6, "loop": False, "playOnAwake": False, "useUnscaledTime": True,
         "startLifetime": {"mode": 3, "constantMin": 0.45, "constantMax": 0.8},
         "startSpeed": {"mode": 3, "constantMin": 160.0, "constantMax": 320.0},
-        "startSize": {"mode": 3, "constantMin": 0.14, "constantMax": 0.24},
+        "startSize": {"mode": 3, "constantMin": 7, "constantMax": 13},
         "startColor": {"mode": 2, "colorMin": [1.0, 0.82, 0.25, 1.0], "colorMax": [0.45, 0.9, 0.35, 1.0]},
         "gravityModifier": 30.0, "maxParticles": 60, "simulationSpace": 0,
         "rateOverTime": {"mode": 0, "constantMin": 0, "constantMax": 0},

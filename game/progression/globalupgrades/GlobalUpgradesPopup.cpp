@@ -27,10 +27,10 @@ void GlobalUpgradesPopup::DescribeType(engine::TypeBuilder<GlobalUpgradesPopup>&
 
 void GlobalUpgradesPopup::VisitFields(engine::FieldVisitor& visitor) {
     UIPopup::VisitFields(visitor);
-    visitor.Field("itemTemplate", itemTemplate);
+    visitor.Required("itemTemplate", itemTemplate);
     visitor.Field("emptyPlaceholderItemTemplate", emptyPlaceholderItemTemplate);
-    visitor.Field("itemsContainer", itemsContainer);
-    visitor.Field("currentEmptyPlaceholderItem", currentEmptyPlaceholderItem);
+    visitor.Required("itemsContainer", itemsContainer);
+    visitor.Required("currentEmptyPlaceholderItem", currentEmptyPlaceholderItem);
 }
 
 void GlobalUpgradesPopup::Construct(IConfigsProvider* configsProvider, IVibrationController* vibrationController,

@@ -22,13 +22,13 @@ void GlobalUpgradesPopupItem::DescribeType(engine::TypeBuilder<GlobalUpgradesPop
 }
 
 void GlobalUpgradesPopupItem::VisitFields(engine::FieldVisitor& visitor) {
-    visitor.Field("icon", icon);
-    visitor.Field("bg", bg);
-    visitor.Field("title", title);
-    visitor.Field("description", description);
-    visitor.Field("priceButton", priceButton);
-    visitor.Field("clickEffect", clickEffect);
-    visitor.Field("highlight", highlight);
+    visitor.Required("icon", icon);
+    visitor.Required("bg", bg);
+    visitor.Required("title", title);
+    visitor.Required("description", description);
+    visitor.Required("priceButton", priceButton);
+    visitor.Required("clickEffect", clickEffect);
+    visitor.Required("highlight", highlight);
     visitor.Field("inactiveBgColor", inactiveBgColor);
 }
 
