@@ -8,7 +8,7 @@
 namespace engine {
 
 void FrameRateCounter::VisitFields(FieldVisitor& visitor) {
-    visitor.Field("label", label);
+    visitor.Required("label", label);
     visitor.Field("updateInterval", updateInterval);
     visitor.Field("format", format);
     visitor.Field("waitingText", waitingText);

@@ -15,7 +15,7 @@ namespace lawn {
 void CameraAgent::DescribeType(engine::TypeBuilder<CameraAgent>& type) { type.Base<engine::Component>().Factory(); }
 
 void CameraAgent::VisitFields(engine::FieldVisitor& visitor) {
-    visitor.Field("outliner", outliner);
+    visitor.Required("outliner", outliner);
     visitor.Required("cameraBrain", cameraBrain);
     visitor.Field("depthTextureMode", depthTextureMode);
 }

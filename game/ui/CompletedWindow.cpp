@@ -33,10 +33,10 @@ void CompletedWindow::DescribeType(engine::TypeBuilder<CompletedWindow>& type) {
 void CompletedWindow::VisitFields(engine::FieldVisitor& visitor) {
     UIWindowGroups::VisitFields(visitor);
     visitor.Field("levelText", levelText);
-    visitor.Field("rewardView", rewardView);
-    visitor.Field("multiRewardButton", multiRewardButton);
+    visitor.Required("rewardView", rewardView);
+    visitor.Required("multiRewardButton", multiRewardButton);
     visitor.Field("fakeLeaderboard", fakeLeaderboard);
-    visitor.Field("tapOnTimeView", tapOnTimeView);
+    visitor.Required("tapOnTimeView", tapOnTimeView);
     visitor.Field("delayAfterRewardReceived", delayAfterRewardReceived);
     visitor.Field("reward", reward);
 }

@@ -24,7 +24,7 @@ void AreaLockedView::VisitFields(engine::FieldVisitor& visitor) {
     visitor.Field("lockGroup", lockGroup);
     visitor.Field("placeholderGroup", placeholderGroup);
     visitor.Field("areaNameText", areaNameText);
-    visitor.Field("unlockButton", unlockButton);
+    visitor.Required("unlockButton", unlockButton);
 }
 
 void AreaLockedView::Construct(IConfigsProvider* configsProvider, IUIFactory* uiFactory) {

@@ -14,7 +14,7 @@ void Level::DescribeType(engine::TypeBuilder<Level>& type) {
     DescribeConstruct(type, &Level::Construct);
 }
 
-void Level::VisitFields(engine::FieldVisitor& visitor) { visitor.Field("spawnPoint", spawnPoint); }
+void Level::VisitFields(engine::FieldVisitor& visitor) { visitor.Required("spawnPoint", spawnPoint); }
 
 void Level::Construct(IPlayerProgressManager* playerProgressManager) {
     engine::Log(playerProgressManager ? TypeDisplayName(typeid(*playerProgressManager)) : "Null");

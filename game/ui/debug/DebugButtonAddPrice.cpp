@@ -15,7 +15,7 @@ void DebugButtonAddPrice::DescribeType(engine::TypeBuilder<DebugButtonAddPrice>&
 }
 
 void DebugButtonAddPrice::VisitFields(engine::FieldVisitor& visitor) {
-    visitor.Field("button", button);
+    visitor.Required("button", button);
     visitor.Field("adaptivePriceView", adaptivePriceView);
     visitor.Field("debugReward", debugReward);
 }

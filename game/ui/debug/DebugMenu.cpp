@@ -37,13 +37,13 @@ void DebugMenu::DescribeType(engine::TypeBuilder<DebugMenu>& type) {
 }
 
 void DebugMenu::VisitFields(engine::FieldVisitor& visitor) {
-    visitor.Field("closeButton", closeButton);
-    visitor.Field("content", content);
-    visitor.Field("clearSavesButton", clearSavesButton);
-    visitor.Field("clearSavesDoneButton", clearSavesDoneButton);
-    visitor.Field("showFPSButton", showFPSButton);
-    visitor.Field("hideFPSButton", hideFPSButton);
-    visitor.Field("FPSCounter", FPSCounter);
+    visitor.Required("closeButton", closeButton);
+    visitor.Required("content", content);
+    visitor.Required("clearSavesButton", clearSavesButton);
+    visitor.Required("clearSavesDoneButton", clearSavesDoneButton);
+    visitor.Required("showFPSButton", showFPSButton);
+    visitor.Required("hideFPSButton", hideFPSButton);
+    visitor.Required("FPSCounter", FPSCounter);
     visitor.Field("openingCorners", openingCorners);
     visitor.Field("openingKeys", openingKeys);
 }
