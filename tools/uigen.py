@@ -901,7 +901,7 @@ def debug_menu(tree):
                  text_node("RewardsLabel", "REWARDS", 22, rect((0.5, 1), size=(440, 30), pos=(0, -408),
                                                                pivot=(0.5, 1)), GREY)]
     for i, (name, entry, color) in enumerate(DEBUG_REWARDS):
-        view_id, view = price_view(tree, "Reward", stretch())
+        view_id, view = price_view(tree, "Reward", stretch(), PRICE_TEXT_ITEM)
         button_id, reward = button(tree, name, "", rect((0.5, 1), size=(140, 64), pos=(-150 + 150 * i, -444),
                                                         pivot=(0.5, 1)), color, children=[view])
         reward["components"].append(comp("DebugButtonAddPrice", {"button": ref(button_id), "adaptivePriceView": ref(view_id),
