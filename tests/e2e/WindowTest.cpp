@@ -15,6 +15,7 @@
 
 #include "app/runner/Cli.h"
 #include "app/runner/GameHost.h"
+#include "app/runner/ScreenLook.h"
 #include "app/window/SdlInputDevice.h"
 #include "app/window/WindowRunner.h"
 #include "engine/core/Errors.h"
@@ -25,6 +26,7 @@
 #include "engine/storage/SaveFile.h"
 #include "game/core/states/GameStateMachine.h"
 #include "game/core/states/IntroState.h"
+#include "game/ui/debug/DebugMenu.h"
 
 namespace lawn::app {
 namespace {
@@ -293,6 +295,15 @@ TEST(WindowTest, HasWindowAnswersWhetherADisplayOpens) {
     EXPECT_TRUE(fs::exists(work.path / "done"));
 }
 
+TEST(WindowTest, TheDebugMenusKeyChordReachesTheGameThroughTheWindow) {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    TempDirectory work("chord");
+    const int code = RunChildUnderXvfb("WindowChild.HoldsTheDebugChord", "LAWN_WINDOW_CHILD='" + work.path.string() + "'");
+    if (!fs::exists(work.path / "display")) GTEST_SKIP() << "no virtual display could be opened";
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(fs::exists(work.path / "done"));
+}
+
 // The child halves: skipped unless started by the tests above.
 TEST(WindowChild, RunsUntilTheScriptedClose) {
     const char* directory = ChildDirectory();
@@ -319,6 +330,44 @@ TEST(WindowChild, RunsUntilTheScriptedClose) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.frames, 20);
     EXPECT_EQ(engine::Screen::width(), 360);
+    if (!::testing::Test::HasFailure()) std::ofstream(work / "done") << "ok";
+}
+
+// The keys go in as SDL events, the way a keyboard sends them to the window.
+TEST(WindowChild, HoldsTheDebugChord) {
+    const char* directory = ChildDirectory();
+    if (!directory) GTEST_SKIP() << "runs only under WindowTest";
+    const fs::path work(directory);
+    if (!CanOpenWindow()) return;
+    std::ofstream(work / "display") << "up";
+
+    GameOptions options;
+    options.contentDirectory = Content();
+    options.dataDirectory = work / "data";
+    options.seed = 7;
+    GameHost host(options);
+    host.Boot();
+    DebugMenu* menu = nullptr;
+    for (int frame = 0; frame < 600 && !menu; ++frame) {
+        host.Frame();
+        const auto menus = FindAll<DebugMenu>();
+        if (!menus.empty()) menu = menus.front();
+    }
+    ASSERT_NE(menu, nullptr);
+    host.RunFrames(2);
+    ASSERT_FALSE(menu->IsOpen());
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    for (SDL_Keycode key : {SDLK_d, SDLK_e, SDLK_v}) {
+        SDL_Event down = Key(SDL_KEYDOWN, key);
+        SDL_PushEvent(&down);
+    }
+    WindowOptions window;
+    window.width = 270;
+    window.height = 480;
+    window.quitAfterFrames = 5;
+    EXPECT_EQ(RunWindow(host, window).exitCode, 0);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    EXPECT_TRUE(menu->IsOpen());
     if (!::testing::Test::HasFailure()) std::ofstream(work / "done") << "ok";
 }
 
