@@ -305,18 +305,21 @@ TEST(WindowTest, TheDebugMenusKeyChordReachesTheGameThroughTheWindow) {
 }
 
 // The child halves: skipped unless started by the tests above.
+GameOptions ChildGame(const fs::path& work) {
+    GameOptions options;
+    options.contentDirectory = Content();
+    options.dataDirectory = work / "data";
+    options.seed = 7;
+    return options;
+}
+
 TEST(WindowChild, RunsUntilTheScriptedClose) {
     const char* directory = ChildDirectory();
     if (!directory) GTEST_SKIP() << "runs only under WindowTest";
     const fs::path work(directory);
     if (!CanOpenWindow()) return;
     std::ofstream(work / "display") << "up";
-
-    GameOptions options;
-    options.contentDirectory = Content();
-    options.dataDirectory = work / "data";
-    options.seed = 7;
-    GameHost host(options);
+    GameHost host(ChildGame(work));
     host.Boot();
     host.RunFrames(5);
     // Out of the initialization state, where focus-lost saves.
@@ -340,12 +343,7 @@ TEST(WindowChild, HoldsTheDebugChord) {
     const fs::path work(directory);
     if (!CanOpenWindow()) return;
     std::ofstream(work / "display") << "up";
-
-    GameOptions options;
-    options.contentDirectory = Content();
-    options.dataDirectory = work / "data";
-    options.seed = 7;
-    GameHost host(options);
+    GameHost host(ChildGame(work));
     host.Boot();
     DebugMenu* menu = nullptr;
     for (int frame = 0; frame < 600 && !menu; ++frame) {
