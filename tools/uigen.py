@@ -888,11 +888,12 @@ def debug_menu(tree):
         transform = rect((0.5, 1), size=(216, 64), pos=(debug_column(i % 2), -128 - 76 * (i // 2)), pivot=(0.5, 1))
         children.append(stock_button(tree, name, text, transform, BLUE, calls=[(menu_id, method)])[1])
 
-    def family(name, text, column, color):
+    def family(name, text, column, color, text_size=24):
         return button(tree, name, text, rect((0.5, 1), size=(216, 64), pos=(debug_column(column), -324),
-                                             pivot=(0.5, 1)), color, text_size=24)
+                                             pivot=(0.5, 1)), color, text_size=text_size)
     clear_id, clear = family("ClearSavesButton", "CLEAR SAVES", 0, RED)
-    done_id, done = family("SavesClearedButton", "SAVES CLEARED", 0, GREY)
+    # The running city still holds what was cleared; a fresh game needs a restart.
+    done_id, done = family("SavesClearedButton", "CLEARED: RESTART", 0, GREY, text_size=19)
     show_id, show = family("ShowFPSButton", "SHOW FPS", 1, ORANGE)
     hide_id, hide = family("HideFPSButton", "HIDE FPS", 1, GREY)
     children += [text_node("ToolsLabel", "SAVES AND FRAME RATE", 22, rect((0.5, 1), size=(440, 30), pos=(0, -288),
