@@ -5,6 +5,7 @@
 #include <exception>
 #include <iostream>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <optional>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "app/runner/ExitSignals.h"
 #include "app/runner/GameHost.h"
 #include "app/runner/Poses.h"
+#include "app/runner/TouchScript.h"
 #include "app/window/WindowRunner.h"
 #include "engine/core/Errors.h"
 #include "engine/input/Input.h"
@@ -40,9 +42,10 @@ constexpr const char* Usage =
     "  --size WxH         frame and screen size in pixels (default 540x960)\n"
     "  --screenshot FILE  write the last frame as PNG (headless or in the window)\n"
     "  --screenshot-every S  with --out DIR: write a frame every S simulated seconds (headless)\n"
-    "  --out DIR          folder for --screenshot-every, made when missing\n"
+    "  --out DIR          folder for --screenshot-every and the script's shots, made when missing\n"
     "  --quit-after-frames N  close the window after N frames\n"
     "  --autoplay         headless: a scripted player taps through the game as a new player would\n"
+    "  --input-script FILE  headless: play the touch script in FILE (taps, presses, waits, shots)\n"
     "  --pose NAME        headless, after the simulated seconds and before --screenshot: upgrades-list,\n"
     "                     building-popup, play-start or speech-bubble (see docs/screenshots)\n";
 
@@ -140,6 +143,19 @@ struct PictureError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A file the command line names that cannot be used as it stands.
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::shared_ptr<TouchScript> LoadScript(const std::filesystem::path& file) {
+    try {
+        return std::make_shared<TouchScript>(TouchScript::Load(file));
+    } catch (const engine::ArgumentError& e) {
+        throw UsageError(e.what());
+    }
+}
+
 // Draws frames of the headless run into PNG files.
 class Photographer {
 public:
@@ -177,9 +193,12 @@ int RunHeadless(const CommandLine& commandLine, const char* executable, const Ex
     GameOptions options = OptionsOf(commandLine, executable);
     // The pictures show the screen as it is: the same size, so taps and pixels agree.
     engine::Screen::SetSize(commandLine.width(), commandLine.height());
+    std::shared_ptr<TouchScript> script;
+    if (commandLine.inputScript) script = LoadScript(*commandLine.inputScript);
     std::optional<Photographer> photographer;
-    if (commandLine.screenshot || commandLine.screenshotEvery) photographer.emplace(commandLine, options.contentDirectory);
-    if (commandLine.screenshotEvery) {
+    if (commandLine.screenshot || commandLine.screenshotEvery || script)
+        photographer.emplace(commandLine, options.contentDirectory);
+    if (commandLine.outDirectory) {
         std::error_code error;
         std::filesystem::create_directories(*commandLine.outDirectory, error);
         if (error)
@@ -188,6 +207,7 @@ int RunHeadless(const CommandLine& commandLine, const char* executable, const Ex
 
     GameHost host(options);
     if (commandLine.autoplay) engine::Input::SetDevice(std::make_shared<AutoPlayer>());
+    if (script) engine::Input::SetDevice(script);
     host.Boot();
     const long long frames = std::llround(commandLine.seconds * GameHost::FramesPerSecond);
     // Pictures fall due at each whole multiple of the interval; a frame takes those it reached.
@@ -205,6 +225,12 @@ int RunHeadless(const CommandLine& commandLine, const char* executable, const Ex
         if (commandLine.screenshotEvery && now >= nextShot) {
             photographer->Shoot(host, SeriesFile(*commandLine.outDirectory, frame));
             while (nextShot <= now) nextShot += *commandLine.screenshotEvery;
+        }
+        if (script) {
+            if (!script->Failure().empty()) throw engine::InvalidOperationError("input script: " + script->Failure());
+            for (const std::string& shot : script->TakeShots())
+                photographer->Shoot(host, commandLine.outDirectory ? *commandLine.outDirectory / shot
+                                                                   : std::filesystem::path(shot));
         }
     }
     if (commandLine.pose) {
@@ -269,6 +295,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             commandLine.size = ParseSize(value());
         } else if (argument == "--autoplay") {
             commandLine.autoplay = true;
+        } else if (argument == "--input-script") {
+            commandLine.inputScript = value();
         } else if (argument == "--pose") {
             commandLine.pose = value();
             if (!IsPose(*commandLine.pose)) throw engine::ArgumentError("--pose: no pose '" + *commandLine.pose + "'");
@@ -280,8 +308,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (commandLine.screenshotEvery && !commandLine.outDirectory)
         throw engine::ArgumentError("--screenshot-every needs --out DIR");
-    if (commandLine.outDirectory && !commandLine.screenshotEvery)
-        throw engine::ArgumentError("--out goes with --screenshot-every");
+    if (commandLine.outDirectory && !commandLine.screenshotEvery && !commandLine.inputScript)
+        throw engine::ArgumentError("--out goes with --screenshot-every or --input-script");
+    if (commandLine.autoplay && commandLine.inputScript)
+        throw engine::ArgumentError("--autoplay and --input-script both play; choose one");
     if (commandLine.screenshot) {
         const auto folder = commandLine.screenshot->parent_path();
         std::error_code error;
@@ -312,6 +342,9 @@ int RunFromCommandLine(int argc, char** argv) {
     } catch (const PictureError& e) {
         std::cerr << "lawncity: " << e.what() << "\n";
         return 1;
+    } catch (const UsageError& e) {
+        std::cerr << "lawncity: " << e.what() << "\n";
+        return 2;
     } catch (const std::exception& e) {
         std::cerr << "lawncity: start-up failed: " << e.what() << "\n";
         return 1;

@@ -18,6 +18,7 @@
 #include "app/runner/Cli.h"
 #include "app/runner/ExitSignals.h"
 #include "app/runner/GameHost.h"
+#include "app/runner/ScreenLook.h"
 #include "app/window/SdlInputDevice.h"
 #include "app/window/WindowRunner.h"
 #include "engine/core/Errors.h"
@@ -28,6 +29,7 @@
 #include "engine/storage/SaveFile.h"
 #include "game/core/states/GameStateMachine.h"
 #include "game/core/states/IntroState.h"
+#include "game/ui/debug/DebugMenu.h"
 
 namespace lawn::app {
 namespace {
@@ -296,6 +298,15 @@ TEST(WindowTest, HasWindowAnswersWhetherADisplayOpens) {
     EXPECT_TRUE(fs::exists(work.path / "done"));
 }
 
+TEST(WindowTest, TheDebugMenusKeyChordReachesTheGameThroughTheWindow) {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    TempDirectory work("chord");
+    const int code = RunChildUnderXvfb("WindowChild.HoldsTheDebugChord", "LAWN_WINDOW_CHILD='" + work.path.string() + "'");
+    if (!fs::exists(work.path / "display")) GTEST_SKIP() << "no virtual display could be opened";
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(fs::exists(work.path / "done"));
+}
+
 TEST(WindowTest, AFailedStartUpSaysWhyInTheWindowUntilItIsClosed) {
     if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
     TempDirectory work("window-error");
@@ -316,14 +327,17 @@ TEST(WindowTest, ASignalClosesTheWindowAsTheCloseButtonDoes) {
 }
 
 // The child halves: skipped unless started by the tests above.
-// The game booted for a child, with its data in `work`, out of the initialization state (where
-// focus-lost saves).
-std::unique_ptr<GameHost> BootOutOfInitialization(const fs::path& work) {
+GameOptions ChildGame(const fs::path& work) {
     GameOptions options;
     options.contentDirectory = Content();
     options.dataDirectory = work / "data";
     options.seed = 7;
-    auto host = std::make_unique<GameHost>(options);
+    return options;
+}
+
+// The child's game booted out of the initialization state (where focus-lost saves).
+std::unique_ptr<GameHost> BootOutOfInitialization(const fs::path& work) {
+    auto host = std::make_unique<GameHost>(ChildGame(work));
     host->Boot();
     host->RunFrames(5);
     host->StateMachine()->Enter<IntroState>();
@@ -336,7 +350,6 @@ TEST(WindowChild, RunsUntilTheScriptedClose) {
     const fs::path work(directory);
     if (!CanOpenWindow()) return;
     std::ofstream(work / "display") << "up";
-
     auto booted = BootOutOfInitialization(work);
     GameHost& host = *booted;
     WindowOptions window;
@@ -348,6 +361,39 @@ TEST(WindowChild, RunsUntilTheScriptedClose) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.frames, 20);
     EXPECT_EQ(engine::Screen::width(), 360);
+    if (!::testing::Test::HasFailure()) std::ofstream(work / "done") << "ok";
+}
+
+// The keys go in as SDL events, the way a keyboard sends them to the window.
+TEST(WindowChild, HoldsTheDebugChord) {
+    const char* directory = ChildDirectory();
+    if (!directory) GTEST_SKIP() << "runs only under WindowTest";
+    const fs::path work(directory);
+    if (!CanOpenWindow()) return;
+    std::ofstream(work / "display") << "up";
+    GameHost host(ChildGame(work));
+    host.Boot();
+    DebugMenu* menu = nullptr;
+    for (int frame = 0; frame < 600 && !menu; ++frame) {
+        host.Frame();
+        const auto menus = FindAll<DebugMenu>();
+        if (!menus.empty()) menu = menus.front();
+    }
+    ASSERT_NE(menu, nullptr);
+    host.RunFrames(2);
+    ASSERT_FALSE(menu->IsOpen());
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    for (SDL_Keycode key : {SDLK_d, SDLK_e, SDLK_v}) {
+        SDL_Event down = Key(SDL_KEYDOWN, key);
+        SDL_PushEvent(&down);
+    }
+    WindowOptions window;
+    window.width = 270;
+    window.height = 480;
+    window.quitAfterFrames = 5;
+    EXPECT_EQ(RunWindow(host, window).exitCode, 0);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    EXPECT_TRUE(menu->IsOpen());
     if (!::testing::Test::HasFailure()) std::ofstream(work / "done") << "ok";
 }
 
@@ -385,7 +431,6 @@ TEST(WindowChild, EndsOnASignal) {
     const fs::path work(directory);
     if (!CanOpenWindow()) return;
     std::ofstream(work / "display") << "up";
-
     auto host = BootOutOfInitialization(work);
     ExitSignals signals;
     WindowOptions window;
