@@ -1,7 +1,8 @@
 // One frame of the real game drawn at a phone's 540 x 960: the city as the scripted player has
 // it after a minute and a half of play (mowers at work, painted grass, the HUD, a building popup
 // now and then), on one thread and on as many as the window uses. The window must hold 60 frames
-// per second, so a frame has 16.7 ms for the game and the drawing together.
+// per second, so a frame has 16.7 ms for the game and the drawing together; a save falls in one
+// of them.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -73,5 +74,26 @@ void BM_GameFrame(benchmark::State& state) {
     for (auto _ : state) game.host->Frame();
 }
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What a save costs the frame it falls in: the game saves while it plays, so the pass is gathered
+// between two frames (four grass textures copied, the record built) and handed to the storage's
+// writer thread. `wait` adds the writer's own time (encoding, the transaction and the disk),
+// which runs beside the following frames.
+void BM_SaveInTheFrame(benchmark::State& state) {
+    PlayedGame& game = Game();
+    const bool waitForTheDisk = state.range(0) != 0;
+    for (auto _ : state) {
+        // A second of play between saves, so that each pass has new grass and balances to write;
+        // the previous save has long landed by then, as it has in a game saving twice a minute.
+        state.PauseTiming();
+        game.host->RunFrames(GameHost::FramesPerSecond);
+        game.host->WaitForSaves();
+        state.ResumeTiming();
+        game.host->LoseFocus();
+        game.host->GainFocus();
+        if (waitForTheDisk) game.host->WaitForSaves();
+    }
+}
+BENCHMARK(BM_SaveInTheFrame)->ArgName("wait")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

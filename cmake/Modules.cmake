@@ -19,9 +19,10 @@ function(lawn_library name)
 endfunction()
 
 # One GoogleTest executable per test folder (and any single SOURCES besides), each test
-# registered with CTest, under the LABELS given.
+# registered with CTest (under LABEL, when given, so a long group can be run or left out on its
+# own).
 function(lawn_tests name)
-  cmake_parse_arguments(A "" "" "DIRS;SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(A "" "LABEL" "DIRS;SOURCES;DEPS" ${ARGN})
   set(srcs)
   foreach(src IN LISTS A_SOURCES)
     list(APPEND srcs ${CMAKE_SOURCE_DIR}/${src})
@@ -37,6 +38,10 @@ function(lawn_tests name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE LAWN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  set(labels)
+  if(A_LABEL)
+    set(labels LABELS ${A_LABEL})
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "LAWN_SOURCE_DIR=${CMAKE_SOURCE_DIR}" LABELS "${A_LABELS}")
+    PROPERTIES ENVIRONMENT "LAWN_SOURCE_DIR=${CMAKE_SOURCE_DIR}" ${labels})
 endfunction()

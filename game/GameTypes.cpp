@@ -82,6 +82,7 @@
 #include "game/ui/results/LevelResultTypes.h"
 #include "game/progression/playerupgrades/PlayerUpgradesTypes.h"
 #include "game/progression/idle/IdleTypes.h"
+#include "game/ui/debug/DebugTypes.h"
 
 namespace lawn {
 
@@ -197,6 +198,7 @@ void RegisterGameTypes() {
     RegisterAnalyticsTypes();
     RegisterPlayerUpgradesTypes();
     RegisterIdleTypes();
+    RegisterDebugTypes();
 }
 
 }  // namespace lawn

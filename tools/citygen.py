@@ -269,6 +269,24 @@ def block_object(area, block):
             "children": points + [glow, view]}
 
 
+def placeholder_sign(a):
+    """The sign of an area that can be bought: its board, and on its face a button that opens the
+    global upgrades popup, where the area's unlock is sold."""
+    prefix = "a%dUnlock" % a
+    button = ui("UnlockButton", components=[image([0.3, 0.75, 0.3, 1.0], prefix + "Image"),
+                                            {"type": "HyperCasualButton", "id": prefix + "Button",
+                                             "fields": {"baseRect": {"$ref": prefix + "ButtonObject"},
+                                                        "images": [{"$ref": prefix + "Image"}],
+                                                        "Text": {"$ref": prefix + "Text"}}}],
+                children=[label("Label", ((0, 0), (1, 1)), 0.36, [1, 1, 1, 1], "BUY", object_id=prefix + "Text")],
+                id=prefix + "ButtonObject")
+    canvas = {"name": "Canvas", "transform": {"type": "RectTransform", "position": [0, 1.2, -0.2], "sizeDelta": [1.3, 0.6]},
+              "components": [{"type": "Canvas", "fields": {"renderMode": 2}}, {"type": "GraphicRaycaster"}],
+              "children": [button]}
+    return {"name": "Placeholder", "id": "a%dPlaceholder" % a,
+            "children": [box("Board", (0, 1, 0), (1.6, 2, 0.3), "materials/city/SignPlaceholder"), canvas]}
+
+
 def props(area):
     a = area["id"]
     c = AREA_SIZE / 2
@@ -276,9 +294,10 @@ def props(area):
             "components": [{"type": "AreaLockedView", "id": "a%dSign" % a,
                             "fields": {"hideType": 2, "lockGroup": {"$ref": "a%dLock" % a},
                                        "placeholderGroup": {"$ref": "a%dPlaceholder" % a},
-                                       "areaNameText": {"$ref": "a%dName" % a}}}],
+                                       "areaNameText": {"$ref": "a%dName" % a},
+                                       "unlockButton": {"$ref": "a%dUnlockButton" % a}}}],
             "children": [box("Lock", (0, 1, 0), (1.6, 2, 0.3), "materials/city/SignLock", "a%dLock" % a),
-                         box("Placeholder", (0, 1, 0), (1.6, 2, 0.3), "materials/city/SignPlaceholder", "a%dPlaceholder" % a),
+                         placeholder_sign(a),
                          {"name": "Canvas", "transform": {"type": "RectTransform", "position": [0, 2.6, 0], "sizeDelta": [8, 1.5]},
                           "components": [{"type": "Canvas", "fields": {"renderMode": 2}}],
                           "children": [{"name": "Name",

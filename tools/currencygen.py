@@ -120,7 +120,9 @@ def configs():
             "Configs": {
                 "keyData": list(range(len(CURRENCIES))),
                 "valueData": [{"Icon": {"$asset": sprite_id(name)}} for name in CURRENCIES],
-            }
+            },
+            # Experience is the level, shown by the level bar; prices and rewards leave it out.
+            "HideExperienceInViews": True,
         },
     })
     write("configs/ExperienceConfig.json", {

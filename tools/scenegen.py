@@ -15,6 +15,7 @@ python3 tools/scenegen.py, and commit what it writes.
 import math
 import os
 
+import levelgen
 import tutorialgen
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
@@ -64,7 +65,11 @@ def services():
         comp("InputSlider", {"speed": 20.0, "smoothness": 0.25, "camZ": 5.0}),
         comp("InputJoyStick"),
         comp("CurrencyManager"),
-        comp("LevelsGeneratorAssets"),
+        comp("LevelsGeneratorAssets", {
+            "StartingLevelTemplatesQueue": {"levelTemplates": [asset(levelgen.level_id(name))
+                                                               for name, _ in levelgen.STARTING_LEVELS]},
+            "RandomLevelTemplatesQueue": {"levelTemplates": [asset(levelgen.level_id(name))
+                                                             for name, _ in levelgen.RANDOM_LEVELS]}}),
         comp("VibrationController"),
         comp("EffectsFactory"),
         comp("UIFactory", {"uiTemplate": asset("templates/ui/UI")}),
@@ -102,11 +107,17 @@ def loading_curtain():
     ], transform=rect())
 
 
+DEPTH = 1  # DepthTextureMode.Depth: the outline effect reads it
+
+
 def main_camera():
+    outliner = comp("OutlineEffect", component_id="outliner")
+    outliner["enabled"] = False  # the agent switches it
     return node("Main Camera", [
         comp("Camera", {"isMainCamera": True}),
         comp("CameraBrain", component_id="cameraBrain"),
-        comp("CameraAgent", {"cameraBrain": ref("cameraBrain")}),
+        outliner,
+        comp("CameraAgent", {"cameraBrain": ref("cameraBrain"), "outliner": ref("outliner"), "depthTextureMode": DEPTH}),
     ], [node("UI Camera", [comp("Camera")])])
 
 

@@ -605,6 +605,330 @@ def global_upgrades_popup(tree):
 
 
 # ----------------------------------------------------------------------------------------------
+# The level flow: the completed, game-over and loading windows and the area-opened window
+
+
+def price(*entries):
+    return {"Currencies": [{"Id": currency, "Amount": amount} for currency, amount in entries]}
+
+
+BILLS, GEMS, EXPERIENCE = 0, 1, 2
+
+# Where the swinging arrow stops picks the multiplier; the middle pays most.
+TAP_ON_TIME_RANGES = [(0.0, 0.2, 2), (0.2, 0.4, 3), (0.4, 0.6, 5), (0.6, 0.8, 3), (0.8, 1.0, 2)]
+ARC_START, ARC_STOP, ARC_HEIGHT = (-170.0, -30.0), (170.0, -30.0), 50.0
+
+
+def arc_point(t):
+    """The arrow's path (the view's parabola): a straight line lifted by 4 h t (1 - t)."""
+    x = ARC_START[0] + (ARC_STOP[0] - ARC_START[0]) * t
+    y = ARC_START[1] + (ARC_STOP[1] - ARC_START[1]) * t + 4 * ARC_HEIGHT * t * (1 - t)
+    return x, y
+
+
+def tap_on_time_view(tree):
+    view_id, arrow_id = tree.id("tapOnTime"), tree.id("tapArrow")
+    start_id, stop_id = tree.id("arcStart"), tree.id("arcStop")
+    segments = []
+    for low, high, multiplier in TAP_ON_TIME_RANGES:
+        x, y = arc_point((low + high) / 2)
+        colour = ORANGE if multiplier == 5 else (GREEN if multiplier == 3 else BLUE)
+        segments.append(node("x%d" % multiplier, rect(size=(70, 36), pos=(x, y - 22)), [image(colour)],
+                             [text_node("Text", "x%d" % multiplier, 22, stretch(), WHITE)]))
+    ranges = [{"normalizedRange": [low, high], "multiplier": m} for low, high, m in TAP_ON_TIME_RANGES]
+    return view_id, node("TapOnTimeView", rect(size=(420, 170), pos=(0, -40)), [
+        comp("TapOnTimeView", {"arrow": ref(arrow_id), "arcStart": ref(start_id), "arcStop": ref(stop_id),
+                               "speed": 0.8, "arcHeight": ARC_HEIGHT, "rotationOffset": 0.5,
+                               "multipliers": ranges}, view_id),
+    ], segments + [
+        node("ArcStart", rect(pos=ARC_START), object_id=start_id),
+        node("ArcStop", rect(pos=ARC_STOP), object_id=stop_id),
+        # Stands on the band of multipliers, leaning with the arc.
+        node("Arrow", rect(size=(12, 44), pos=arc_point(0.0), pivot=(0.5, 0)), [image(INK, arrow_id)]),
+    ])
+
+
+def leaderboard_row(tree, name, transform, highlight=False):
+    """One row of the fake leaderboard: a rank counter, a flag and a name over a backing."""
+    item_id, content_id = tree.id("lbRow"), tree.id("lbRowContent")
+    icon_id, name_id, rank_id, rank_text = tree.id("lbFlag"), tree.id("lbName"), tree.id("lbRank"), tree.id("lbRankText")
+    backing = ORANGE if highlight else [0.9, 0.88, 0.82, 1]
+    content = node("Content", stretch(), [], [
+        node("Back", stretch(2), [image(backing)]),
+        node("Rank", rect((0, 0.5), size=(96, 40), pos=(56, 0)), [
+            label("0", 24, INK, MIDDLE_LEFT, rank_text),
+            comp("Counter", {"label": ref(rank_text), "format": "#{0}"}, rank_id)]),
+        node("Flag", rect((0, 0.5), size=(44, 44), pos=(132, 0)), [sprite_image("sprites/results/FlagA", component_id=icon_id)]),
+        text_node("Name", "", 24, rect((0, 0.5), size=(200, 40), pos=(268, 0)), INK, MIDDLE_LEFT, name_id),
+    ], object_id=content_id)
+    return item_id, node(name, transform, [
+        comp("FakeLeaderboardItem", {"content": ref(content_id), "icon": ref(icon_id), "username": ref(name_id),
+                                     "RankCounter": ref(rank_id)}, item_id),
+    ], [content])
+
+
+LEADERBOARD_ROWS, LEADERBOARD_ROW_HEIGHT, LEADERBOARD_VISIBLE_ROWS = 7, 60, 5
+
+
+def fake_leaderboard(tree, group_id):
+    """The leaderboard group: a clipped list that scrolls past the player's row, and the front row
+    that counts the player's rank above it, where the player's row ends up (third from the top)."""
+    board_id, scroll_id, viewport_id, rows_id = tree.id("leaderboard"), tree.id("lbScroll"), tree.id("lbViewport"), \
+        tree.id("lbRows")
+    rows, row_ids = [], []
+    for i in range(LEADERBOARD_ROWS):
+        row_id, row = leaderboard_row(tree, "Row%d" % (i + 1), rect((0, 1), (1, 1), size=(0, LEADERBOARD_ROW_HEIGHT),
+                                                                    pos=(0, -LEADERBOARD_ROW_HEIGHT * i), pivot=(0.5, 1)))
+        rows.append(row)
+        row_ids.append(row_id)
+    height = LEADERBOARD_ROW_HEIGHT * LEADERBOARD_VISIBLE_ROWS
+    front_id, front = leaderboard_row(tree, "FrontRow", stretch(), highlight=True)
+    list_node = node("List", rect(size=(400, height), pos=(0, -50)), [
+        comp("ScrollRect", {"content": ref(rows_id), "viewport": ref(viewport_id), "horizontal": False,
+                            "vertical": True, "movementType": 2, "inertia": False}, scroll_id),
+    ], [
+        node("Viewport", stretch(), [image(PANEL_DARK), comp("RectMask2D")], [
+            node("Rows", rect((0, 1), (1, 1), size=(0, LEADERBOARD_ROW_HEIGHT * LEADERBOARD_ROWS), pivot=(0.5, 1)), [], rows,
+                 object_id=rows_id),
+        ], object_id=viewport_id),
+        node("Front", rect((0, 0.5), (1, 0.5), size=(16, LEADERBOARD_ROW_HEIGHT + 8)), [], [front]),
+    ])
+    return board_id, node("LeaderboardGroup", stretch(), [
+        canvas_group(group_id),
+        comp("FakeLeaderboard", {"data": asset("configs/LeaderBoardData"), "items": [ref(i) for i in row_ids],
+                                 "frontPlayerItem": ref(front_id), "scrollRect": ref(scroll_id)}, board_id),
+    ], [text_node("Caption", "LEADERBOARD", 28, rect((0.5, 1), size=(400, 40), pos=(0, -130), pivot=(0.5, 1)), GREY),
+        list_node])
+
+
+def completed_window(tree):
+    reward_group, board_group = tree.id("rewardGroup"), tree.id("leaderboardGroup")
+    level_id, view_id, text_id, icon_id = tree.id("levelText"), tree.id("rewardView"), tree.id("rewardText"), \
+        tree.id("rewardIcon")
+    tap_id, tap = tap_on_time_view(tree)
+    claim_id, claim = button(tree, "ClaimButton", "Claim x2", rect((0.5, 0), size=(260, 90), pos=(0, 36),
+                                                                   pivot=(0.5, 0)), GREEN, text_size=32, shake=True)
+    reward = node("RewardGroup", stretch(), [canvas_group(reward_group)], [
+        node("RewardView", rect(size=(300, 70), pos=(0, 120)), [
+            image(PANEL_DARK),
+            comp("CurrencyView", {"textField": ref(text_id), "icon": ref(icon_id)}, view_id),
+        ], [
+            node("Icon", rect((0, 0.5), size=(52, 52), pos=(44, 0)), [sprite_image("sprites/currencies/Bills", component_id=icon_id)]),
+            text_node("Text", "0", 40, rect((0, 0), (1, 1), size=(-90, 0), pos=(40, 0)), WHITE, MIDDLE_LEFT, text_id),
+        ]),
+        tap,
+        claim,
+    ])
+    board_id, board = fake_leaderboard(tree, board_group)
+    body = panel((460, 640), [
+        text_node("Title", "LEVEL COMPLETED!", 40, rect((0.5, 1), size=(440, 60), pos=(0, -24), pivot=(0.5, 1)), GREEN),
+        text_node("Level", "LEVEL 1", 28, rect((0.5, 1), size=(400, 40), pos=(0, -84), pivot=(0.5, 1)), GREY,
+                  component_id=level_id),
+        reward,
+        board,
+    ])
+    return window(tree, "CompletedWindow", "CompletedWindow", {
+        "groups": [ref(reward_group), ref(board_group)], "levelText": ref(level_id), "rewardView": ref(view_id),
+        "multiRewardButton": ref(claim_id), "fakeLeaderboard": ref(board_id), "tapOnTimeView": ref(tap_id),
+        "delayAfterRewardReceived": 0.5, "reward": price((BILLS, 1000))}, body)
+
+
+def game_over_window(tree):
+    next_id, next_button = button(tree, "NextButton", "NEXT", rect((0.5, 0), size=(240, 90), pos=(0, 36),
+                                                                   pivot=(0.5, 0)), GREEN, text_size=34)
+    body = panel((440, 380), [
+        text_node("Title", "LEVEL FAILED", 42, rect((0.5, 1), size=(420, 60), pos=(0, -30), pivot=(0.5, 1)), RED),
+        text_node("Text", "The grass grew back faster this time. Try the next one!", 26,
+                  rect((0.5, 0.5), size=(380, 110), pos=(0, 30)), INK, wrap=True),
+        next_button,
+    ])
+    return window(tree, "GameOverWindow", "GameOverWindow", {"nextButton": ref(next_id)}, body)
+
+
+# The map's squares follow the city: Area1 at the south-west, Area2 east of it, Area3 north of
+# it, Area4 north-east.
+AREA_MAP_ITEMS = [(1, (-70, -70), GREEN), (2, (70, -70), BLUE), (3, (-70, 70), ORANGE), (4, (70, 70), PURPLE)]
+
+
+def area_opened_window(tree):
+    empty_group, map_group, gate_group = tree.id("emptyGroup"), tree.id("mapGroup"), tree.id("gateGroup")
+    map_id, marker_id = tree.id("areasMap"), tree.id("mapMarker")
+    items, item_ids = [], []
+    for area_id, pos, colour in AREA_MAP_ITEMS:
+        item_id, image_id = tree.id("mapItem"), tree.id("mapItemImage")
+        items.append(node("Area%d" % area_id, rect(size=(130, 130), pos=pos), [
+            image(colour, image_id),
+            comp("AreasMapItem", {"Id": area_id, "image": ref(image_id), "animationDuration": 0.15}, item_id),
+        ], [text_node("Text", str(area_id), 40, stretch(), WHITE)]))
+        item_ids.append(item_id)
+    marker = node("Marker", rect(size=(48, 48)), [sprite_image("sprites/ui/Star", component_id=marker_id)])
+    map_next_id, map_next = button(tree, "MapNextButton", "NEXT", rect((0.5, 0), size=(220, 80), pos=(0, 30),
+                                                                       pivot=(0.5, 0)), GREEN, text_size=30)
+    gate_next_id, gate_next = button(tree, "GateNextButton", "NEXT", rect((0.5, 0), size=(220, 80), pos=(0, 30),
+                                                                         pivot=(0.5, 0)), GREEN, text_size=30)
+    body = panel((460, 560), [
+        text_node("Title", "NEW AREA OPENED!", 36, rect((0.5, 1), size=(440, 60), pos=(0, -24), pivot=(0.5, 1)), GREEN),
+        node("EmptyGroup", stretch(), [canvas_group(empty_group)]),
+        node("MapGroup", stretch(), [canvas_group(map_group)], [
+            node("Map", rect(size=(280, 280), pos=(0, 20)), [
+                comp("AreasMap", {"areaItems": [ref(i) for i in item_ids], "markerIcon": ref(marker_id)}, map_id),
+            ], items + [marker]),
+            map_next,
+        ]),
+        node("GateGroup", stretch(), [canvas_group(gate_group)], [
+            text_node("Text", "The gate to the next area is open.", 28, rect(size=(400, 120), pos=(0, 40)), INK,
+                      wrap=True),
+            gate_next,
+        ]),
+    ])
+    return window(tree, "AreaOpenedWindow", "AreaOpenedWindow", {
+        "groups": [ref(empty_group), ref(map_group), ref(gate_group)], "AreasMap": ref(map_id),
+        "MapNextButton": ref(map_next_id), "GateNextButton": ref(gate_next_id)}, body)
+
+
+# ----------------------------------------------------------------------------------------------
+# The choices popup: a choice's answers as rows, then the picked answer's outcome
+
+
+def choice_row(tree, name, colour, rv):
+    """An answer row: a wide button showing the answer; the popup copies it once per answer. The
+    row, answer and reward templates wait outside the lists, which the popup empties."""
+    item_id, text_id = tree.id("choiceItem"), tree.id("choiceText")
+    button_id, row = button(tree, name, "", rect((0, 1), (1, 1), size=(0, 76), pivot=(0.5, 1)), colour, text_size=22)
+    row["children"][0]["children"].append(
+        text_node("Description", "", 22, stretch(8), WHITE, component_id=text_id, wrap=True))
+    row["components"] += [comp("LayoutElement", {"preferredHeight": 76}),
+                          comp("ChoicesPopupItem", {"description": ref(text_id), "button": ref(button_id), "isRV": rv},
+                               item_id)]
+    row["active"] = False
+    return item_id, row
+
+
+def choices_popup(tree):
+    title_id, group_id, outcome_id, fitter_id = tree.id("choiceTitle"), tree.id("choicesGroup"), \
+        tree.id("choiceOutcome"), tree.id("choiceFitter")
+    chosen_id, description_id, size_id = tree.id("chosenText"), tree.id("outcomeText"), tree.id("outcomeSize")
+    rewards_id, reward_item_id, reward_text = tree.id("outcomeRewards"), tree.id("rewardItem"), tree.id("rewardText")
+    close_id, close = close_cross(tree, "ChoicesCloseButton")
+    item_id, item = choice_row(tree, "ItemTemplate", BLUE, False)
+    rv_id, rv_item = choice_row(tree, "ItemRVTemplate", ORANGE, True)
+    ok_id, ok = button(tree, "ChoicesOkButton", "OK", rect((0.5, 0), size=(200, 80), pos=(0, 24), pivot=(0.5, 0)),
+                       GREEN, text_size=30)
+    column = {"spacing": 10, "childAlignment": UPPER_CENTER, "childControlWidth": True, "childControlHeight": False,
+              "childForceExpandWidth": True, "childForceExpandHeight": False}
+    reward_item = node("RewardItemTemplate", rect((0, 1), (1, 1), size=(0, 36), pivot=(0.5, 1)), [
+        comp("LayoutElement", {"preferredHeight": 36}),
+        comp("RewardItem", {"rewardText": ref(reward_text), "positiveColor": GREEN, "negativeColor": RED},
+             reward_item_id)],
+        [text_node("Text", "", 26, stretch(), INK, component_id=reward_text)], active=False)
+    outcome = node("OutcomeGroup", stretch(), [
+        comp("ChoicesOutcomeGroup", {"rewardItemTemplate": ref(reward_item_id), "rewardItemsContainer": ref(rewards_id),
+                                     "chosenRewardText": ref(chosen_id), "description": ref(description_id),
+                                     "descriptionSizeFitter": ref(size_id), "okButton": ref(ok_id)}, outcome_id),
+    ], [
+        text_node("Chosen", "", 26, rect((0.5, 1), size=(420, 60), pos=(0, -90), pivot=(0.5, 1)), GREY,
+                  component_id=chosen_id, wrap=True),
+        node("Outcome", rect((0.5, 1), size=(420, 80), pos=(0, -160), pivot=(0.5, 1)), [
+            label("", 24, INK, component_id=description_id, wrap=True),
+            comp("FitToTextSize", {"orientation": 2, "autoUpdate": True}, size_id)]),
+        node("Rewards", rect((0.5, 0), size=(300, 140), pos=(0, 120), pivot=(0.5, 0)),
+             [comp("VerticalLayoutGroup", column)], object_id=rewards_id),
+        ok,
+    ], active=False)
+    return popup(tree, "ChoicesPopup", "ChoicesPopup", {
+        "closeButton": ref(close_id), "itemTemplate": ref(item_id), "itemRVTemplate": ref(rv_id),
+        "choicesGroup": ref(group_id), "outcomeGroup": ref(outcome_id), "contentSizeFitterUpdater": ref(fitter_id),
+        "titleText": ref(title_id)}, [
+        text_node("Title", "", 28, rect((0.5, 1), size=(370, 60), pos=(-30, -24), pivot=(0.5, 1)), component_id=title_id),
+        node("Choices", rect((0, 0), (1, 1), size=(-40, -130), pos=(0, -45)),
+             [comp("VerticalLayoutGroup", column), comp("ContentSizeFitterUpdater", {}, fitter_id)], object_id=group_id),
+        outcome,
+        close,
+    ], (460, 560), extra_children=[item, rv_item, reward_item])
+
+
+# ----------------------------------------------------------------------------------------------
+# The debug menu
+
+# ScreenCorner values (0 bottom left, 1 bottom right, 2 top left, 3 top right) and key codes
+# (letters are their lower-case ASCII codes): three fingers in the top-left, top-right and
+# bottom-left corners, or D, E and V held together.
+DEBUG_CORNERS = [2, 3, 0]
+DEBUG_KEYS = [ord("d"), ord("e"), ord("v")]
+DEBUG_REWARDS = [("AddBillsButton", (BILLS, 10000), GREEN), ("AddGemsButton", (GEMS, 100), PURPLE),
+                 ("AddExperienceButton", (EXPERIENCE, 1000), BLUE)]
+
+
+def stock_button(tree, name, text, transform, color, calls=(), text_size=24):
+    """A stock button of the canvas: the image it tints, its caption, and the calls its click makes
+    (pairs of a local id and a method name)."""
+    button_id = tree.id("stockButton")
+    fields = {"onClick": [{"target": ref(target), "method": method} for target, method in calls]}
+    return button_id, node(name, transform, [image(color, hits=True), comp("Button", fields, button_id)],
+                           [text_node("Text", text, text_size, stretch(), WHITE)])
+
+
+def debug_column(column):
+    return -116 if column == 0 else 116
+
+
+def debug_menu(tree):
+    menu_id, content_id = tree.id("debugMenu"), tree.id("debugContent")
+    counter_object, counter_text = tree.id("fpsCounterObject"), tree.id("fpsCounterText")
+    close_id, close = stock_button(tree, "CloseButton", "X", rect((1, 1), size=(64, 64), pos=(-10, -10), pivot=(1, 1)),
+                                   RED, text_size=30)
+    children = [
+        text_node("Title", "DEBUG", 40, rect((0.5, 1), size=(300, 60), pos=(0, -20), pivot=(0.5, 1))),
+        close,
+        text_node("LevelsLabel", "LEVEL", 22, rect((0.5, 1), size=(440, 30), pos=(0, -92), pivot=(0.5, 1)), GREY),
+    ]
+    actions = [("NextLevelButton", "NEXT LEVEL", "ChooseNextLevel"), ("RestartLevelButton", "RESTART", "RestartLevel"),
+               ("CompleteLevelButton", "COMPLETE", "CompleteLevel"), ("LoseLevelButton", "LOSE", "LoseLevel")]
+    for i, (name, text, method) in enumerate(actions):
+        transform = rect((0.5, 1), size=(216, 64), pos=(debug_column(i % 2), -128 - 76 * (i // 2)), pivot=(0.5, 1))
+        children.append(stock_button(tree, name, text, transform, BLUE, calls=[(menu_id, method)])[1])
+
+    def family(name, text, column, color, text_size=24):
+        return button(tree, name, text, rect((0.5, 1), size=(216, 64), pos=(debug_column(column), -324),
+                                             pivot=(0.5, 1)), color, text_size=text_size)
+    clear_id, clear = family("ClearSavesButton", "CLEAR SAVES", 0, RED)
+    # The running city still holds what was cleared; a fresh game needs a restart.
+    done_id, done = family("SavesClearedButton", "CLEARED: RESTART", 0, GREY, text_size=19)
+    show_id, show = family("ShowFPSButton", "SHOW FPS", 1, ORANGE)
+    hide_id, hide = family("HideFPSButton", "HIDE FPS", 1, GREY)
+    children += [text_node("ToolsLabel", "SAVES AND FRAME RATE", 22, rect((0.5, 1), size=(440, 30), pos=(0, -288),
+                                                                           pivot=(0.5, 1)), GREY),
+                 clear, done, show, hide,
+                 text_node("RewardsLabel", "REWARDS", 22, rect((0.5, 1), size=(440, 30), pos=(0, -408),
+                                                               pivot=(0.5, 1)), GREY)]
+    for i, (name, entry, color) in enumerate(DEBUG_REWARDS):
+        view_id, view = price_view(tree, "Reward", stretch(), PRICE_TEXT_ITEM)
+        button_id, reward = button(tree, name, "", rect((0.5, 1), size=(140, 64), pos=(-150 + 150 * i, -444),
+                                                        pivot=(0.5, 1)), color, children=[view])
+        reward["components"].append(comp("DebugButtonAddPrice", {"button": ref(button_id), "adaptivePriceView": ref(view_id),
+                                                                 "debugReward": price(entry)}))
+        children.append(reward)
+    children.append(text_node(
+        "Hint", "Opens with three fingers in the top-left, top-right and bottom-left corners, or D+E+V held.", 18,
+        rect((0.5, 0), size=(440, 72), pos=(0, 12), pivot=(0.5, 0)), GREY, wrap=True))
+    content = node("Content", stretch(), [], [
+        node("Dim", stretch(), [image(DIM, hits=True)]),
+        node("Panel", rect(size=(460, 600)), [image(PANEL, hits=True)], children),
+    ], object_id=content_id)
+    # The counter stays on screen after the panel closes, at the top middle between the balances
+    # and the level bar.
+    counter = node("FPSCounter", rect((0.5, 1), size=(120, 34), pos=(0, -12), pivot=(0.5, 1)), [image(PANEL_DARK)], [
+        node("Text", stretch(), [label("", 20, WHITE, component_id=counter_text),
+                                 comp("FrameRateCounter", {"label": ref(counter_text)})]),
+    ], active=False, object_id=counter_object)
+    return node("DebugMenu", stretch(), [comp("DebugMenu", {
+        "closeButton": ref(close_id), "content": ref(content_id), "clearSavesButton": ref(clear_id),
+        "clearSavesDoneButton": ref(done_id), "showFPSButton": ref(show_id), "hideFPSButton": ref(hide_id),
+        "FPSCounter": ref(counter_object), "openingCorners": DEBUG_CORNERS, "openingKeys": DEBUG_KEYS}, menu_id)],
+        [content, counter])
+
+
+# ----------------------------------------------------------------------------------------------
 # The root
 
 
@@ -613,9 +937,13 @@ def ui_template():
     hud_id, hud_node = hud(tree)
     settings_id, settings = settings_window(tree)
     quest_id, quest = quest_target_window(tree)
-    completed_id, completed = simple_window(tree, "CompletedWindow", "LEVEL COMPLETED")
-    over_id, over = simple_window(tree, "GameOverWindow", "GAME OVER")
+    # The level flow's windows and the debug menu number their ids apart, so that the rest keep theirs.
+    flow = Tree("flow")
+    completed_id, completed = completed_window(flow)
+    over_id, over = game_over_window(flow)
     loading_id, loading = simple_window(tree, "LevelLoadingWindow", "LOADING...")
+    area_opened_id, area_opened = area_opened_window(flow)
+    choices_id, choices = choices_popup(Tree("choices"))
     upgrades_id, upgrades = global_upgrades_popup(tree)
     cleared_id, cleared = area_cleared_popup(tree)
     bubble_id, bubble = text_bubble_popup(tree)
@@ -626,7 +954,7 @@ def ui_template():
 
     content = node("Content", stretch(), [], [
         node("AreaClearedPopupOpenHandler", stretch(), [comp("AreaClearedPopupOpenHandler")]),
-        hud_node, settings, quest, completed, over, loading, upgrades, cleared,
+        hud_node, settings, quest, completed, over, loading, area_opened, upgrades, cleared, choices,
     ], object_id=content_id)
     particles_fields = {"attractableParticlesSystemTemplate": asset(PARTICLES)} if exists(PARTICLES) else {}
     canvas = node("Canvas", rect(), [
@@ -648,6 +976,8 @@ def ui_template():
             comp("CurrencyAttractableParticlesPlayer", particles_fields, particles_id)]),
         node("Banner", rect((0, 0), (1, 0), size=(0, 100), pivot=(0.5, 0)), [image([0.1, 0.1, 0.1, 1])],
              [text_node("Text", "", 24, stretch(), WHITE)], active=False, object_id=banner_id),
+        # Above everything, so that it can be opened and used over any screen.
+        debug_menu(Tree("debug")),
     ], object_id=tree.id("canvasObject"))
     root = node("UI", rect(), [comp("UI", {
         "graphicRaycaster": ref(raycaster_id), "Canvas": ref(canvas_id), "Content": ref(content_id),
@@ -655,7 +985,8 @@ def ui_template():
         "DamageVignette": ref(vignette_id), "HUD": ref(hud_id), "CompletedWindow": ref(completed_id),
         "GameOverWindow": ref(over_id), "SettingsWindow": ref(settings_id), "LevelLoadingWindow": ref(loading_id),
         "QuestTargetWindow": ref(quest_id), "GlobalUpgradesPopup": ref(upgrades_id),
-        "AreaClearedPopup": ref(cleared_id), "TextBubblePopup": ref(bubble_id), "banner": ref(banner_id),
+        "AreaClearedPopup": ref(cleared_id), "ChoicesPopup": ref(choices_id), "TextBubblePopup": ref(bubble_id),
+        "banner": ref(banner_id),
         "showBannerOnStart": False, "bannerOffset": 100,
     })], [canvas])
     return {"id": "templates/ui/UI", "type": "Template", "root": root}

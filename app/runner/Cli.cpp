@@ -5,14 +5,17 @@
 #include <exception>
 #include <iostream>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <optional>
 #include <string_view>
 #include <system_error>
 
 #include "app/runner/AutoPlayer.h"
+#include "app/runner/ExitSignals.h"
 #include "app/runner/GameHost.h"
 #include "app/runner/Poses.h"
+#include "app/runner/TouchScript.h"
 #include "app/runner/Timeline.h"
 #include "app/window/WindowRunner.h"
 #include "engine/core/Errors.h"
@@ -40,9 +43,10 @@ constexpr const char* Usage =
     "  --size WxH         frame and screen size in pixels (default 540x960)\n"
     "  --screenshot FILE  write the last frame as PNG (headless or in the window)\n"
     "  --screenshot-every S  with --out DIR: write a frame every S simulated seconds (headless)\n"
-    "  --out DIR          folder for --screenshot-every, made when missing\n"
+    "  --out DIR          folder for --screenshot-every and the script's shots, made when missing\n"
     "  --quit-after-frames N  close the window after N frames\n"
     "  --autoplay         headless: a scripted player taps through the game as a new player would\n"
+    "  --input-script FILE  headless: play the touch script in FILE (taps, presses, waits, shots)\n"
     "  --pose NAME        headless, after the simulated seconds and before --screenshot: upgrades-list,\n"
     "                     building-popup, play-start or speech-bubble (see docs/screenshots)\n"
     "  --timeline         headless: print the milestones of the run as they fall, and a summary\n";
@@ -130,7 +134,9 @@ std::filesystem::path DefaultContentDirectory(const char* executable) {
 GameOptions OptionsOf(const CommandLine& commandLine, const char* executable) {
     GameOptions options;
     options.contentDirectory = commandLine.contentDirectory.value_or(DefaultContentDirectory(executable));
-    options.dataDirectory = commandLine.dataDirectory.value_or(engine::DefaultDataDirectory());
+    // The default is only looked up (and made) when no folder is given: a user without a writable
+    // home can still play from a folder of their own.
+    options.dataDirectory = commandLine.dataDirectory ? *commandLine.dataDirectory : engine::DefaultDataDirectory();
     options.seed = commandLine.seed;
     return options;
 }
@@ -138,6 +144,19 @@ GameOptions OptionsOf(const CommandLine& commandLine, const char* executable) {
 struct PictureError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// A file the command line names that cannot be used as it stands.
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::shared_ptr<TouchScript> LoadScript(const std::filesystem::path& file) {
+    try {
+        return std::make_shared<TouchScript>(TouchScript::Load(file));
+    } catch (const engine::ArgumentError& e) {
+        throw UsageError(e.what());
+    }
+}
 
 // Draws frames of the headless run into PNG files.
 class Photographer {
@@ -166,13 +185,22 @@ std::filesystem::path SeriesFile(const std::filesystem::path& directory, long lo
     return directory / name;
 }
 
-int RunHeadless(const CommandLine& commandLine, const char* executable) {
+// A stop asked for by a signal ends the run as closing the app does: it loses focus and saves.
+void ReportStop(const ExitSignals& signals, long long frame) {
+    std::cerr << "lawncity: " << ExitSignals::Name(signals.Signal()) << " after " << frame / GameHost::FramesPerSecond
+              << " s of play; the game is saved and stops\n";
+}
+
+int RunHeadless(const CommandLine& commandLine, const char* executable, const ExitSignals& signals) {
     GameOptions options = OptionsOf(commandLine, executable);
     // The pictures show the screen as it is: the same size, so taps and pixels agree.
     engine::Screen::SetSize(commandLine.width(), commandLine.height());
+    std::shared_ptr<TouchScript> script;
+    if (commandLine.inputScript) script = LoadScript(*commandLine.inputScript);
     std::optional<Photographer> photographer;
-    if (commandLine.screenshot || commandLine.screenshotEvery) photographer.emplace(commandLine, options.contentDirectory);
-    if (commandLine.screenshotEvery) {
+    if (commandLine.screenshot || commandLine.screenshotEvery || script)
+        photographer.emplace(commandLine, options.contentDirectory);
+    if (commandLine.outDirectory) {
         std::error_code error;
         std::filesystem::create_directories(*commandLine.outDirectory, error);
         if (error)
@@ -181,12 +209,17 @@ int RunHeadless(const CommandLine& commandLine, const char* executable) {
 
     GameHost host(options);
     if (commandLine.autoplay) engine::Input::SetDevice(std::make_shared<AutoPlayer>());
+    if (script) engine::Input::SetDevice(script);
     host.Boot();
     const long long frames = std::llround(commandLine.seconds * GameHost::FramesPerSecond);
     // Pictures fall due at each whole multiple of the interval; a frame takes those it reached.
     double nextShot = commandLine.screenshotEvery.value_or(0.0);
     Timeline timeline;
     for (long long frame = 1; frame <= frames; ++frame) {
+        if (signals.Requested()) {
+            ReportStop(signals, frame - 1);
+            break;
+        }
         host.Frame();
         if (auto error = host.StartupError(); !error.empty()) throw engine::InvalidOperationError(error);
         if (frame % GameHost::FramesPerSecond == 0) {
@@ -200,6 +233,12 @@ int RunHeadless(const CommandLine& commandLine, const char* executable) {
         if (commandLine.screenshotEvery && now >= nextShot) {
             photographer->Shoot(host, SeriesFile(*commandLine.outDirectory, frame));
             while (nextShot <= now) nextShot += *commandLine.screenshotEvery;
+        }
+        if (script) {
+            if (!script->Failure().empty()) throw engine::InvalidOperationError("input script: " + script->Failure());
+            for (const std::string& shot : script->TakeShots())
+                photographer->Shoot(host, commandLine.outDirectory ? *commandLine.outDirectory / shot
+                                                                   : std::filesystem::path(shot));
         }
     }
     if (commandLine.pose) {
@@ -217,7 +256,7 @@ int RunHeadless(const CommandLine& commandLine, const char* executable) {
     return 0;
 }
 
-int RunWindowed(const CommandLine& commandLine, const char* executable) {
+int RunWindowed(const CommandLine& commandLine, const char* executable, const ExitSignals& signals) {
     GameOptions options = OptionsOf(commandLine, executable);
     options.clock = GameOptions::Clock::System;
     engine::Screen::SetSize(commandLine.width(), commandLine.height());
@@ -229,6 +268,7 @@ int RunWindowed(const CommandLine& commandLine, const char* executable) {
     window.fontFile = engine::Font::UiFontFile(options.contentDirectory);
     window.quitAfterFrames = commandLine.quitAfterFrames;
     window.screenshot = commandLine.screenshot;
+    window.exitSignals = &signals;
     return RunWindow(host, window).exitCode;
 }
 
@@ -266,6 +306,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             commandLine.size = ParseSize(value());
         } else if (argument == "--autoplay") {
             commandLine.autoplay = true;
+        } else if (argument == "--input-script") {
+            commandLine.inputScript = value();
         } else if (argument == "--pose") {
             commandLine.pose = value();
             if (!IsPose(*commandLine.pose)) throw engine::ArgumentError("--pose: no pose '" + *commandLine.pose + "'");
@@ -279,8 +321,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (commandLine.screenshotEvery && !commandLine.outDirectory)
         throw engine::ArgumentError("--screenshot-every needs --out DIR");
-    if (commandLine.outDirectory && !commandLine.screenshotEvery)
-        throw engine::ArgumentError("--out goes with --screenshot-every");
+    if (commandLine.outDirectory && !commandLine.screenshotEvery && !commandLine.inputScript)
+        throw engine::ArgumentError("--out goes with --screenshot-every or --input-script");
+    if (commandLine.autoplay && commandLine.inputScript)
+        throw engine::ArgumentError("--autoplay and --input-script both play; choose one");
     if (commandLine.screenshot) {
         const auto folder = commandLine.screenshot->parent_path();
         std::error_code error;
@@ -305,10 +349,15 @@ int RunFromCommandLine(int argc, char** argv) {
     if (commandLine.hasWindow) return CanOpenWindow() ? 0 : 1;
     try {
         const char* executable = argc > 0 ? argv[0] : nullptr;
-        return commandLine.headless ? RunHeadless(commandLine, executable) : RunWindowed(commandLine, executable);
+        const ExitSignals signals;
+        return commandLine.headless ? RunHeadless(commandLine, executable, signals)
+                                    : RunWindowed(commandLine, executable, signals);
     } catch (const PictureError& e) {
         std::cerr << "lawncity: " << e.what() << "\n";
         return 1;
+    } catch (const UsageError& e) {
+        std::cerr << "lawncity: " << e.what() << "\n";
+        return 2;
     } catch (const std::exception& e) {
         std::cerr << "lawncity: start-up failed: " << e.what() << "\n";
         return 1;

@@ -22,8 +22,9 @@ struct CommandLine {
     std::optional<std::filesystem::path> outDirectory;
     // Frame (and, when given, screen) size in pixels; portrait 540 x 960 by default.
     std::optional<std::pair<int, int>> size;
-    // Headless: the scripted player plays (AutoPlayer).
+    // Headless: the scripted player plays (AutoPlayer), or a touch script does (TouchScript).
     bool autoplay = false;
+    std::optional<std::filesystem::path> inputScript;
     // Headless: a pose played before the last picture (Poses.h).
     std::optional<std::string> pose;
     // Headless: print the run's milestones as they fall and a summary at the end (Timeline).

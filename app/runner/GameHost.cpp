@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <sstream>
 #include <vector>
 
+#include "app/runner/StartupWatch.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/Assets.h"
@@ -33,6 +35,7 @@
 #include "game/core/states/GameStateMachine.h"
 #include "game/core/states/InitializationState.h"
 #include "game/core/states/IntroState.h"
+#include "game/core/states/LevelLoopState.h"
 
 namespace lawn::app {
 
@@ -96,6 +99,7 @@ struct GameHost::Run {
     std::unique_ptr<engine::Engine> gameEngine;
     engine::AssetLoader loader;
     engine::ScopedAssetLoader assets;
+    std::optional<StartupWatch> startup;
     std::shared_ptr<engine::ManualClock> clock;
     engine::DateTime clockStart;
     double simulatedSeconds = 0.0;
@@ -113,6 +117,7 @@ GameHost::~GameHost() = default;
 
 void GameHost::Boot() {
     engine::InstallSceneBuilder(run->gameEngine->sceneManager(), run->loader);
+    run->startup.emplace(run->loader, run->gameEngine->sceneManager());
     run->gameEngine->sceneManager().LoadScene(GameKeys::InitialSceneName);
     auto* bootstrapper = Bootstrapper::Instance();
     if (!bootstrapper) throw engine::InvalidOperationError("The scene \"Initial\" has no Bootstrapper");
@@ -124,6 +129,13 @@ void GameHost::Frame() { Frame(FrameStep); }
 void GameHost::Frame(double deltaSeconds) {
     run->AdvanceClock(deltaSeconds);
     run->gameEngine->Frame(deltaSeconds);
+    EndStartupOnceInPlay();
+}
+
+void GameHost::EndStartupOnceInPlay() {
+    if (!run->startup || !run->startup->Watching()) return;
+    auto* machine = StateMachine();
+    if (machine && machine->CurrentState() == machine->GetState<LevelLoopState>()) run->startup->Stop();
 }
 
 void GameHost::RunFrames(int count) {
@@ -132,6 +144,8 @@ void GameHost::RunFrames(int count) {
 
 void GameHost::LoseFocus() { run->gameEngine->SetFocus(false); }
 void GameHost::GainFocus() { run->gameEngine->SetFocus(true); }
+void GameHost::WaitForSaves() { run->saveFile.WaitForSaves(); }
+std::uint64_t GameHost::CompletedSaves() const { return run->saveFile.CompletedSavePasses(); }
 
 engine::Engine& GameHost::Engine() { return *run->gameEngine; }
 
@@ -145,6 +159,8 @@ GameStateMachine* GameHost::StateMachine() const {
 std::string GameHost::StartupError() const {
     auto* bootstrapper = Bootstrapper::Instance();
     if (bootstrapper && bootstrapper->StartupError()) return MessageOf(bootstrapper->StartupError());
+    // What did not load comes first: the steps that failed for want of it follow from it.
+    if (run->startup && !run->startup->FirstFailure().empty()) return run->startup->FirstFailure();
     auto* machine = StateMachine();
     if (!machine) return {};
     if (auto& failure = machine->GetState<InitializationState>()->Failure(); failure.HasFailed())

@@ -58,9 +58,13 @@ public:
     // The app going to the background (as a phone does before it is closed): saves.
     void LoseFocus();
     void GainFocus();
+    // Saves are written on the storage's writer thread; this waits for the one under way.
+    void WaitForSaves();
+    // Saves of this run that have reached the disk.
+    std::uint64_t CompletedSaves() const;
 
-    // The first error that stopped the start-up, in the boot or in a later start-up step;
-    // empty while there is none.
+    // The first error that stopped the start-up: in the boot, a load that failed before the play
+    // state (app/runner/StartupWatch.h), or a later start-up step; empty while there is none.
     std::string StartupError() const;
     // "InitializationState | Bills 0, Gems 0, Experience 0 | waiting for SDK, UI, effects, analytics"
     std::string Status() const;
@@ -74,6 +78,8 @@ public:
     GameStateMachine* StateMachine() const;
 
 private:
+    void EndStartupOnceInPlay();
+
     struct Run;
     std::unique_ptr<Run> run;
 };

@@ -50,17 +50,19 @@ const engine::Camera* CanvasCameraOf(const engine::SceneObject& object) {
     return nullptr;
 }
 
-}  // namespace
-
-std::optional<Vector2> ScreenPointOf(const BaseButton& button) {
-    const auto* rect = dynamic_cast<const engine::RectTransform*>(&button.transform());
+std::optional<Vector2> ObjectScreenPoint(const engine::SceneObject& object) {
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(&object.transform());
     if (!rect) return std::nullopt;
     const auto corners = rect->GetWorldCorners();
     const Vector3 middle = (corners[0] + corners[2]) * 0.5f;
-    const engine::Camera* camera = CanvasCameraOf(button.sceneObject());
+    const engine::Camera* camera = CanvasCameraOf(object);
     if (camera && camera->WorldToScreenPoint(middle).z <= 0.0f) return std::nullopt;
     return engine::RectTransformUtility::WorldToScreenPoint(camera, middle);
 }
+
+}  // namespace
+
+std::optional<Vector2> ScreenPointOf(const BaseButton& button) { return ObjectScreenPoint(button.sceneObject()); }
 
 std::optional<engine::Rect> ScreenRectOf(const engine::RectTransform& rect) {
     const engine::Camera* camera = CanvasCameraOf(rect.sceneObject());
@@ -85,13 +87,18 @@ bool IsWithin(const engine::SceneObject* object, const engine::SceneObject* ance
 }  // namespace
 
 std::optional<Vector2> Pressable(const BaseButton& button) {
-    if (!button.IsInteractive() || !button.sceneObject().ActiveInTree()) return std::nullopt;
-    const std::optional<Vector2> point = ScreenPointOf(button);
+    if (!button.IsInteractive()) return std::nullopt;
+    return PressablePoint(button.sceneObject());
+}
+
+std::optional<Vector2> PressablePoint(const engine::SceneObject& object) {
+    if (!object.ActiveInTree()) return std::nullopt;
+    const std::optional<Vector2> point = ObjectScreenPoint(object);
     if (!point || !OnScreen(*point, 1.0f)) return std::nullopt;
     const engine::EventSystem* events = engine::EventSystem::current();
     if (!events) return std::nullopt;
     const auto hits = events->RaycastAll(*point);
-    if (hits.empty() || !IsWithin(hits.front().gameObject.Get(), &button.sceneObject())) return std::nullopt;
+    if (hits.empty() || !IsWithin(hits.front().gameObject.Get(), &object)) return std::nullopt;
     return point;
 }
 

@@ -45,5 +45,8 @@ bool ClearOfUi(engine::Vector2 point);
 // Where a person would press the button: interactive, on screen, and the first thing under its
 // middle; nothing otherwise.
 std::optional<engine::Vector2> Pressable(const BaseButton& button);
+// The same for any object with a rectangle: active, on screen, and the first thing under its
+// middle.
+std::optional<engine::Vector2> PressablePoint(const engine::SceneObject& object);
 
 }  // namespace lawn::app

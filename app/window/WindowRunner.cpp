@@ -6,11 +6,14 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "app/runner/ExitSignals.h"
 #include "app/runner/GameHost.h"
+#include "app/window/ErrorScreen.h"
 #include "app/window/GameWindow.h"
 #include "app/window/SdlAudioBackEnd.h"
 #include "app/window/SdlInputDevice.h"
@@ -33,6 +36,8 @@ class SdlVideo {
 public:
     SdlVideo() {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        // The run's own handlers take SIGINT and SIGTERM (app/runner/ExitSignals.h).
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         up_ = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     }
     ~SdlVideo() {
@@ -102,6 +107,8 @@ WindowRun RunWindow(GameHost& host, const WindowOptions& options) {
         Uint64 last = SDL_GetPerformanceCounter();
         bool closing = false;
         bool textSpritesKnown = false;
+        std::string startupError;
+        std::unique_ptr<engine::Font> errorFont;
         while (!closing) {
             const Uint64 frameStart = SDL_GetPerformanceCounter();
             SDL_Event event;
@@ -126,30 +133,39 @@ WindowRun RunWindow(GameHost& host, const WindowOptions& options) {
                     device->Handle(event, window.width(), window.height());
                 }
             }
+            if (options.exitSignals && options.exitSignals->Requested()) closing = true;
             if (closing) break;
 
             const double elapsed = static_cast<double>(frameStart - last) / static_cast<double>(SDL_GetPerformanceFrequency());
             last = frameStart;
-            host.Frame(std::clamp(elapsed, 0.0, kLongestFrame));
-            if (auto error = host.StartupError(); !error.empty()) {
-                std::cerr << "lawncity: start-up failed: " << error << "\n";
-                run.exitCode = 1;
-                break;
+            if (startupError.empty()) {
+                host.Frame(std::clamp(elapsed, 0.0, kLongestFrame));
+                startupError = host.StartupError();
+                if (!startupError.empty()) {
+                    std::cerr << "lawncity: start-up failed: " << startupError << "\n";
+                    run.exitCode = 1;
+                    errorFont = engine::Font::Load(options.fontFile);
+                }
             }
-            // The icons are known once the configs have loaded, and stay for the run.
-            if (!textSpritesKnown) {
-                std::vector<engine::Sprite*> sprites = host.TextSprites();
-                textSpritesKnown = !sprites.empty();
-                renderer.SetTextSprites(std::move(sprites));
+            if (!startupError.empty()) {
+                // The game stops here; the window says why until it is closed.
+                if (errorFont) DrawErrorScreen(frame, *errorFont, startupError);
+            } else {
+                // The icons are known once the configs have loaded, and stay for the run.
+                if (!textSpritesKnown) {
+                    std::vector<engine::Sprite*> sprites = host.TextSprites();
+                    textSpritesKnown = !sprites.empty();
+                    renderer.SetTextSprites(std::move(sprites));
+                }
+                renderer.Render(frame);
             }
-            renderer.Render(frame);
             window.Present(frame);
             ++run.frames;
             if (options.quitAfterFrames && run.frames >= *options.quitAfterFrames) PushQuit();
             Pace(frameStart, TargetFrameRate(host));
         }
         // A closing app goes to the background first, which saves.
-        if (closing) host.LoseFocus();
+        if (closing && startupError.empty()) host.LoseFocus();
         engine::Input::SetDevice(nullptr);
         if (options.screenshot && run.frames > 0) frame.SavePng(*options.screenshot);
     } catch (const std::exception& e) {

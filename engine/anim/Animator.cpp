@@ -6,6 +6,7 @@
 #include "engine/anim/AnimationEvents.h"
 #include "engine/log/Log.h"
 #include "engine/object/SceneObject.h"
+#include "engine/object/Transform.h"
 #include "engine/scene/Engine.h"
 #include "engine/types/FieldVisitor.h"
 
@@ -119,6 +120,7 @@ double Animator::NormalizedTime() const {
 void Animator::VisitFields(FieldVisitor& visitor) {
     visitor.Field("controller", runtimeAnimatorController);
     visitor.Field("speed", speed);
+    visitor.Field("applyRootMotion", applyRootMotion);
 }
 
 void Animator::Update() { Step(Engine::Current().time().deltaTime()); }
@@ -131,7 +133,31 @@ void Animator::Step(float deltaTime) {
     double rate = static_cast<double>(speed) * static_cast<double>(state.speed);
     if (!(rate > 0.0) || !std::isfinite(rate)) rate = 0.0;
     double delta = deltaTime > 0.0f ? static_cast<double>(deltaTime) * rate : 0.0;
-    Fire(Advance(delta));
+    const Vector3 rootBefore = state.clip.RootPositionAfter(time_);
+    std::vector<std::string> events = Advance(delta);
+    MoveRoot(state.clip.RootPositionAfter(time_) - rootBefore);
+    Fire(events);
+}
+
+void Animator::MoveRoot(const Vector3& localDelta) {
+    deltaPosition_ = transform().rotation() * localDelta;
+    bool handled = false;
+    Ref<Animator> self(this);
+    std::vector<Ref<Component>> components;
+    for (auto& component : sceneObject().Components()) components.emplace_back(component.get());
+    for (auto& ref : components) {
+        if (!self) return;
+        auto* handler = dynamic_cast<IAnimatorMoveHandler*>(ref.Get());
+        if (!handler || !ref->isActiveAndEnabled()) continue;
+        handled = true;
+        InvokeLogged("OnAnimatorMove", sceneObject().name, [&] { handler->OnAnimatorMove(); });
+    }
+    if (!handled && applyRootMotion) ApplyBuiltinRootMotion();
+}
+
+void Animator::ApplyBuiltinRootMotion() {
+    if (deltaPosition_ == Vector3::Zero()) return;
+    transform().SetPosition(transform().position() + deltaPosition_);
 }
 
 bool Animator::Holds(const AnimatorTransition& transition) const {

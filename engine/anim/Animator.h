@@ -13,11 +13,18 @@
 //
 // Disabling the animator (or deactivating its object) rewinds it: default state, time 0,
 // parameters at their defaults. Parameters set while it is inactive are kept for its next enable.
+//
+// Root motion: each Step, after the clip has advanced and before its events fire, the change of
+// the clip's root position over the step, turned by the object's rotation into world axes, is the
+// frame's deltaPosition. Components of the object that handle OnAnimatorMove are then called and
+// decide what to do with it (ApplyBuiltinRootMotion moves the object by it); without such a
+// handler the animator moves the object itself when applyRootMotion is set.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/anim/RuntimeAnimatorController.h"
+#include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 
@@ -33,6 +40,13 @@ struct AnimatorStateInfo {
     bool IsName(std::string_view stateName) const { return name == stateName; }
 };
 
+// A component that takes over the animator's root motion on its object.
+class IAnimatorMoveHandler {
+public:
+    virtual ~IAnimatorMoveHandler() = default;
+    virtual void OnAnimatorMove() = 0;
+};
+
 class Animator final : public Component {
 public:
     static constexpr int kExecutionOrder = 900;
@@ -40,6 +54,12 @@ public:
 
     Ref<RuntimeAnimatorController> runtimeAnimatorController;
     float speed = 1.0f;
+    bool applyRootMotion = false;
+
+    // The root motion of the last Step, in world axes.
+    Vector3 deltaPosition() const { return deltaPosition_; }
+    // Moves the object by the last Step's root motion.
+    void ApplyBuiltinRootMotion();
 
     // Replaces the controller and starts it from its default state.
     void SetController(RuntimeAnimatorController* controller);
@@ -89,6 +109,7 @@ private:
     // The functions of the events the clip passes, in time order.
     std::vector<std::string> Advance(double delta);
     void Fire(const std::vector<std::string>& events);
+    void MoveRoot(const Vector3& localDelta);
     double NormalizedTime() const;
 
     Ref<RuntimeAnimatorController> bound_;
@@ -98,6 +119,7 @@ private:
     double time_ = 0.0;
     bool fresh_ = true;  // the next advance includes time 0
     unsigned long long generation_ = 0;  // counts state entries
+    Vector3 deltaPosition_;
 };
 
 }  // namespace engine

@@ -32,11 +32,39 @@ void AnimationEvent::VisitFields(FieldVisitor& visitor) {
     visitor.Field("function", functionName);
 }
 
+void RootPositionKey::VisitFields(FieldVisitor& visitor) {
+    visitor.Field("time", time);
+    visitor.Field("position", position);
+}
+
 void AnimationClip::VisitFields(FieldVisitor& visitor) {
     visitor.Field("name", name);
     visitor.Field("length", length);
     visitor.Field("loop", loop);
     visitor.Field("events", events);
+    visitor.Field("rootPositions", rootPositions);
+}
+
+Vector3 AnimationClip::RootPositionWithinPass(float time) const {
+    if (time <= rootPositions.front().time) return rootPositions.front().position;
+    for (std::size_t i = 1; i < rootPositions.size(); ++i) {
+        const RootPositionKey& a = rootPositions[i - 1];
+        const RootPositionKey& b = rootPositions[i];
+        if (time > b.time) continue;
+        const float span = b.time - a.time;
+        return span > 0.0f ? Vector3::Lerp(a.position, b.position, (time - a.time) / span) : b.position;
+    }
+    return rootPositions.back().position;
+}
+
+Vector3 AnimationClip::RootPositionAfter(double time) const {
+    if (rootPositions.empty()) return Vector3::Zero();
+    if (!(time > 0.0)) return RootPositionWithinPass(0.0f);
+    const double clipLength = static_cast<double>(length);
+    if (!loop || time <= clipLength) return RootPositionWithinPass(static_cast<float>(std::min(time, clipLength)));
+    const double passes = std::floor(time / clipLength);
+    const Vector3 perPass = RootPositionWithinPass(length) - RootPositionWithinPass(0.0f);
+    return perPass * static_cast<float>(passes) + RootPositionWithinPass(static_cast<float>(time - passes * clipLength));
 }
 
 void AnimatorCondition::VisitFields(FieldVisitor& visitor) {
@@ -117,6 +145,13 @@ void RuntimeAnimatorController::Validate() {
         }
         std::stable_sort(s.clip.events.begin(), s.clip.events.end(),
                          [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+        for (const RootPositionKey& k : s.clip.rootPositions) {
+            if (!(k.time >= 0.0f && k.time <= s.clip.length)) Fail(*this, where + ": a root position lies outside the clip");
+            if (!IsFinite(k.position.x) || !IsFinite(k.position.y) || !IsFinite(k.position.z))
+                Fail(*this, where + ": a root position is not finite");
+        }
+        std::stable_sort(s.clip.rootPositions.begin(), s.clip.rootPositions.end(),
+                         [](const RootPositionKey& a, const RootPositionKey& b) { return a.time < b.time; });
         s.nameHash = AnimatorNameHash(s.name);
         if (!stateByHash_.emplace(s.nameHash, static_cast<int>(i)).second)
             Fail(*this, where + " is declared twice (or its id clashes)");

@@ -6,7 +6,8 @@
 //    "states": [{"name": "Idle", "clip": {"name": "BoxIdle", "length": 1, "loop": true}},
 //               {"name": "Open", "speed": 1,
 //                "clip": {"name": "BoxOpen", "length": 1.2,
-//                         "events": [{"time": 0.4, "function": "OnUnpacked"}, {"time": 1.1, "function": "OnHidden"}]},
+//                         "events": [{"time": 0.4, "function": "OnUnpacked"}, {"time": 1.1, "function": "OnHidden"}],
+//                         "rootPositions": [{"time": 0, "position": [0, 0, 0]}, {"time": 1.2, "position": [0, 0, 3]}]},
 //                "transitions": [{"to": "Idle", "hasExitTime": true, "exitTime": 1}]}],
 //    "anyStateTransitions": [{"to": "Open", "conditions": [{"parameter": "Hide", "mode": "Trigger"}]}]}
 //
@@ -15,6 +16,9 @@
 // when all its conditions hold and, with hasExitTime, the state's normalized time has reached
 // exitTime; it needs at least one of the two. An empty defaultState means the first state. Clip
 // lengths are seconds (> 0); event times lie within the clip. Transitions are instant (no blends).
+// A clip's root positions are where its root stands at those times, in the animated object's
+// own axes, straight between keys and held before the first and after the last; the animator
+// turns their change over a frame into root motion (Animator.h). Key times lie within the clip.
 //
 // Loading checks all of it and indexes it (ArgumentError naming the problem); a controller built
 // in code is checked the first time an Animator uses it, or by calling Validate.
@@ -24,6 +28,7 @@
 #include <vector>
 
 #include "engine/assets/ScriptableObject.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 
@@ -39,12 +44,28 @@ struct AnimationEvent {
     void VisitFields(FieldVisitor& visitor);
 };
 
+struct RootPositionKey {
+    float time = 0.0f;
+    Vector3 position;
+    void VisitFields(FieldVisitor& visitor);
+};
+
 struct AnimationClip {
     std::string name;
     float length = 1.0f;
     bool loop = false;
     std::vector<AnimationEvent> events;  // in time order once validated
+    std::vector<RootPositionKey> rootPositions;  // in time order once validated
     void VisitFields(FieldVisitor& visitor);
+
+    bool HasRootMotion() const { return !rootPositions.empty(); }
+    // The root's position after `time` seconds of play from the clip's start: a looping clip
+    // adds one whole pass's displacement for every pass completed; one that does not loop holds
+    // at its end.
+    Vector3 RootPositionAfter(double time) const;
+
+private:
+    Vector3 RootPositionWithinPass(float time) const;
 };
 
 struct AnimatorCondition {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
+#include <optional>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Errors.h"
@@ -52,10 +55,15 @@ void AssetDatabase::Index(const fs::path& file) {
     }
     entry.id = relative.substr(0, relative.size() - 5);  // without ".json"
     std::ifstream in(file, std::ios::binary);
-    json header = json::parse(in, nullptr, false);
-    if (header.is_discarded() || !header.is_object()) {
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string problem;
+    const std::optional<json> parsed = ParseBoundedJson(bytes, JsonFormat::Text, ContentJsonLimits, problem);
+    if (!parsed) {
+        entry.indexError = "the file is not a JSON object (" + problem + ")";
+    } else if (!parsed->is_object()) {
         entry.indexError = "the file is not a JSON object";
     } else {
+        const json& header = *parsed;
         if (auto it = header.find("id"); it != header.end()) {
             if (it->is_string() && !it->get_ref<const std::string&>().empty()) {
                 entry.id = it->get<std::string>();

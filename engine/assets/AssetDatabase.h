@@ -5,12 +5,15 @@
 //   ".json"; "type" names a registered config class, "Template" or "Scene" (which also has "name");
 // - any other file: id = its path relative to the root, type from the extension, no labels.
 // Building the index reads each JSON file's header only far enough to learn these; the content is
-// read again when the asset is loaded.
+// read again when the asset is loaded. A file larger or more deeply nested than ContentJsonLimits
+// is refused as unreadable.
 #include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/BoundedJson.h"
 
 namespace engine {
 
@@ -25,6 +28,10 @@ struct AssetEntry {
 
     bool IsJson() const { return path.extension() == ".json"; }
 };
+
+// What a content file may be: far above the shipped content (a quarter of a megabyte, nested 24
+// deep), far below what could exhaust memory or the stack of the code that walks it.
+inline constexpr JsonLimits ContentJsonLimits{std::size_t{64} << 20, 128};
 
 class AssetDatabase {
 public:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/BinaryAsset.h"
@@ -187,18 +188,18 @@ void AssetLoader::Perform(std::string id, CacheEntry& entry) {
         performing_.erase(id);
         ReleaseAll(dependencies);
         std::string message = "Failed to load asset '" + id + "': " + error.what();
-        LogError(message);
         // Nothing is cached: every waiter fails, and the next request starts afresh.
-        auto it = cache_.find(id);
-        if (it == cache_.end()) return;
-        for (auto& weak : it->second.holders) {
-            auto holder = weak.lock();
-            if (!holder || !holder->holdsReference || holder->done) continue;
-            holder->failed = true;
-            holder->error = message;
-            holder->holdsReference = false;
+        if (auto it = cache_.find(id); it != cache_.end()) {
+            for (auto& weak : it->second.holders) {
+                auto holder = weak.lock();
+                if (!holder || !holder->holdsReference || holder->done) continue;
+                holder->failed = true;
+                holder->error = message;
+                holder->holdsReference = false;
+            }
+            cache_.erase(it);
         }
-        cache_.erase(it);
+        ReportFailure(message);
     }
 }
 
@@ -246,6 +247,11 @@ int AssetLoader::ReferenceCount(std::string_view id) const {
 bool AssetLoader::IsLoaded(std::string_view id) const {
     auto it = cache_.find(id);
     return it != cache_.end() && it->second.loaded;
+}
+
+void AssetLoader::ReportFailure(const std::string& message) {
+    LogError(message);
+    InvokeLogged("load failure handler", "", [&] { OnLoadFailed.Invoke(message); });
 }
 
 void AssetLoader::SetTypeLoader(std::string type, TypeLoader loader) { typeLoaders_[std::move(type)] = std::move(loader); }
@@ -349,13 +355,11 @@ std::vector<std::uint8_t> ReadFile(const AssetEntry& entry) {
 }
 
 json ParseDocument(const AssetEntry& entry, const std::vector<std::uint8_t>& bytes) {
-    try {
-        json document = json::parse(bytes.begin(), bytes.end());
-        if (!document.is_object()) throw ArgumentError("the file is not a JSON object");
-        return document;
-    } catch (const json::parse_error& error) {
-        throw ArgumentError(std::string("invalid JSON in ") + entry.path.string() + ": " + error.what());
-    }
+    std::string problem;
+    std::optional<json> document = ParseBoundedJson(bytes, JsonFormat::Text, ContentJsonLimits, problem);
+    if (!document) throw ArgumentError("invalid JSON in " + entry.path.string() + ": " + problem);
+    if (!document->is_object()) throw ArgumentError("the file is not a JSON object");
+    return std::move(*document);
 }
 
 std::string LastSegment(const std::string& id) {

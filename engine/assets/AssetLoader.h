@@ -9,7 +9,8 @@
 //   (default 1), in request order; with latency 0 they complete inside the call. LoadSync
 //   completes at once; an asynchronous request it overtakes still completes when it is due.
 // - A failed load (unknown id, unreadable data, unknown type tag) completes every request
-//   waiting for it with the error, is logged, and is not cached: the next request tries again.
+//   waiting for it with the error, is logged and raises OnLoadFailed, and is not cached: the
+//   next request tries again.
 //
 // What a type tag loads as:
 //   a registered ScriptableObject class  -> that config, fields read from "data";
@@ -32,6 +33,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AsyncLoad.h"
+#include "engine/events/Event.h"
 #include "engine/types/FieldVisitor.h"
 
 namespace engine {
@@ -97,6 +99,13 @@ public:
 
     // Completes the requests that are due; the frame's phase 1.
     void Deliver();
+
+    // Raised with the logged message whenever a load fails, and for every ReportFailure, so that
+    // a run can tell that something it needed did not arrive (a start-up cannot go on without it).
+    Event<const std::string&> OnLoadFailed;
+    // For users of a loaded asset that find it unusable (a template without the component they
+    // asked for): logs the message as an error and raises OnLoadFailed with it.
+    void ReportFailure(const std::string& message);
 
     using TypeLoader = std::function<LoadedAsset(const AssetEntry& entry, const std::vector<std::uint8_t>& bytes)>;
     // Loads files of a type tag (from their extension) with a loader of the module that knows

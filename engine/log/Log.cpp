@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <mutex>
 #include <unistd.h>
 
 namespace engine {
@@ -13,6 +14,13 @@ struct LogState {
     std::vector<LogCapture*> captures;
     bool consoleInstalled = false;
 };
+
+// The log is written from any thread (the storage's writer logs its failures); one lock keeps
+// the sinks and captures whole.
+std::recursive_mutex& Lock() {
+    static std::recursive_mutex lock;
+    return lock;
+}
 
 LogState& State() {
     static LogState state;
@@ -86,6 +94,7 @@ std::string StripColorMarkup(std::string_view message) {
 }
 
 void LogAt(LogLevel level, std::string_view message) {
+    std::lock_guard guard(Lock());
     auto& state = State();
     LogEntry entry{level, std::string(message)};
     bool silenced = false;
@@ -102,12 +111,14 @@ void LogWarning(std::string_view message) { LogAt(LogLevel::Warning, message); }
 void LogError(std::string_view message) { LogAt(LogLevel::Error, message); }
 
 LogSink* AddLogSink(std::unique_ptr<LogSink> sink) {
+    std::lock_guard guard(Lock());
     auto* raw = sink.get();
     State().sinks.push_back(std::move(sink));
     return raw;
 }
 
 void RemoveLogSink(LogSink* sink) {
+    std::lock_guard guard(Lock());
     auto& sinks = State().sinks;
     sinks.erase(std::remove_if(sinks.begin(), sinks.end(), [sink](auto& s) { return s.get() == sink; }), sinks.end());
 }
@@ -134,25 +145,32 @@ void FileLogSink::Write(const LogEntry& entry) {
     impl_->out.flush();
 }
 
-LogCapture::LogCapture(bool silenceOthers) : silenceOthers_(silenceOthers) { State().captures.push_back(this); }
+LogCapture::LogCapture(bool silenceOthers) : silenceOthers_(silenceOthers) {
+    std::lock_guard guard(Lock());
+    State().captures.push_back(this);
+}
 
 LogCapture::~LogCapture() {
+    std::lock_guard guard(Lock());
     auto& captures = State().captures;
     captures.erase(std::remove(captures.begin(), captures.end(), this), captures.end());
 }
 
 bool LogCapture::Contains(std::string_view text, LogLevel level) const {
+    std::lock_guard guard(Lock());
     return std::any_of(entries_.begin(), entries_.end(), [&](const LogEntry& e) {
         return e.level == level && e.message.find(text) != std::string::npos;
     });
 }
 
 bool LogCapture::Contains(std::string_view text) const {
+    std::lock_guard guard(Lock());
     return std::any_of(entries_.begin(), entries_.end(),
                        [&](const LogEntry& e) { return e.message.find(text) != std::string::npos; });
 }
 
 std::size_t LogCapture::Count(LogLevel level) const {
+    std::lock_guard guard(Lock());
     return static_cast<std::size_t>(
         std::count_if(entries_.begin(), entries_.end(), [&](const LogEntry& e) { return e.level == level; }));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The engine's log. Messages keep their colour markup ("<color=yellow>...</color>") verbatim;
-// sinks decide how to show it. Tests install a LogCapture to read what was logged.
+// sinks decide how to show it. Tests install a LogCapture to read what was logged. Any thread may
+// log; entries of one thread keep their order.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -60,6 +61,7 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
+    // Read it while no other thread logs.
     const std::vector<LogEntry>& Entries() const { return entries_; }
     bool Contains(std::string_view text, LogLevel level) const;
     bool Contains(std::string_view text) const;

@@ -6,8 +6,8 @@
 #include "engine/gpu/GpuQueue.h"
 #include "engine/log/Log.h"
 #include "engine/object/Ref.h"
-#include "engine/paint/Base64.h"
-#include "engine/render/ImageCodec.h"
+#include "engine/core/Errors.h"
+#include "engine/paint/TextureEntry.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/storage/SettingsStore.h"
@@ -90,15 +90,18 @@ bool PaintableTexture::Load(std::string_view key) {
     return store && Load(*store, key);
 }
 
+// The pixels are copied now; the encoding is left to the write, which a save pass committed in
+// the background runs off the frame.
 bool PaintableTexture::Save(SettingsStore& store, std::string_view key) {
     GpuQueue::Current().Flush();
     RenderTexture* t = texture();
-    std::vector<std::uint8_t> png = EncodePng(t->width(), t->height(), t->GetPixels32(), RowOrder::BottomFirst);
-    if (png.empty()) {
-        LogError("Paintable texture '" + sceneObject().name + "' could not be encoded for \"" + std::string(key) + "\"");
-        return false;
-    }
-    return store.SetString(key, Base64Encode(png));
+    auto pixels = t->GetPixels32();
+    return store.SetString(key, [width = t->width(), height = t->height(), name = sceneObject().name,
+                                 pixels = std::vector<Color32>(pixels.begin(), pixels.end())] {
+        std::string entry = EncodeTextureEntry(width, height, pixels);
+        if (entry.empty()) throw InvalidOperationError("paintable texture '" + name + "' could not be encoded");
+        return entry;
+    });
 }
 
 bool PaintableTexture::Refuse(SettingsStore& store, std::string_view key, const std::string& problem) {
@@ -111,19 +114,15 @@ bool PaintableTexture::Refuse(SettingsStore& store, std::string_view key, const 
 
 bool PaintableTexture::Load(SettingsStore& store, std::string_view key) {
     if (!store.HasKey(key)) return false;
-    std::optional<std::vector<std::uint8_t>> bytes = Base64Decode(store.GetString(key));
-    if (!bytes) return Refuse(store, key, "the saved text is not base64");
+    const std::string entry = store.GetString(key);
+    // Read as another type the entry is already set aside, and the text is empty.
+    if (!store.HasKey(key)) return Refuse(store, key, "the saved value is not text");
     RenderTexture* t = texture();
-    int width = 0, height = 0;
+    std::vector<Color32> pixels;
     std::string problem;
-    if (!ReadImageSize(*bytes, width, height, problem)) return Refuse(store, key, problem);
-    if (width != t->width() || height != t->height())
-        return Refuse(store, key, "the saved image is " + std::to_string(width) + " x " + std::to_string(height) +
-                                      ", the texture " + std::to_string(t->width()) + " x " + std::to_string(t->height()));
-    DecodedImage image;
-    if (!DecodeImage(*bytes, image, problem, Texture::kMaxSize, RowOrder::BottomFirst)) return Refuse(store, key, problem);
+    if (!DecodeTextureEntry(entry, t->width(), t->height(), pixels, problem)) return Refuse(store, key, problem);
     Ref<PaintableTexture> self(this);
-    GpuQueue::Current().Enqueue("paintable texture load", [self, pixels = std::move(image.pixels)] {
+    GpuQueue::Current().Enqueue("paintable texture load", [self, pixels = std::move(pixels)] {
         if (PaintableTexture* p = self.Get()) p->texture()->SetPixels32(pixels);
     });
     return true;

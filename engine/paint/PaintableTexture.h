@@ -8,10 +8,12 @@
 // dispatches); Save finishes the queued work first. The texture keeps a live colour histogram,
 // so CountPixels answers from the work run so far in O(colours).
 //
-// Save / Load keep the texture in the settings store as base64 text of a PNG under a key. A
-// saved value that is not base64, not a PNG, or of another size is refused: the texture is
-// cleared to white, the value is moved to the store's quarantine (which logs why), and Load
-// returns false. A key with no value changes nothing and returns false.
+// Save / Load keep the texture in the settings store as base64 text of a PNG under a key
+// (engine/paint/TextureEntry.h). Save copies the pixels; the encoding runs when the write does
+// (off the frame in a save pass committed in the background). A saved value that is not base64,
+// not a PNG, too long for one, or of another size is refused: the texture is cleared to white,
+// the value is moved to the store's quarantine (which logs why), and Load returns false. A key
+// with no value changes nothing and returns false.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -9,6 +9,7 @@
 #include "engine/raster/CanvasPass.h"
 #include "engine/raster/DrawList.h"
 #include "engine/raster/Font.h"
+#include "engine/raster/OutlinePass.h"
 #include "engine/raster/Rasterizer.h"
 #include "engine/raster/RenderView.h"
 #include "engine/raster/WorkerPool.h"
@@ -72,32 +73,53 @@ int FrameRenderer::threadCount() const { return workers_->threads(); }
 
 void FrameRenderer::Render(FrameBuffer& frame) {
     if (!Engine::TryCurrent()) return frame.Clear(kBlack);
+    const std::vector<UIDrawItem> items = CollectUIDrawItems();
+    Camera* camera = Camera::main();
+    if (camera && !camera->isActiveAndEnabled()) camera = nullptr;
+    const OutlineEffect* outline = camera ? ActiveOutline(*camera) : nullptr;
     list_->Reset();
-    Record(frame);
+    RecordWorld(frame, camera, items);
+    if (outline) {
+        // The outline reads the finished world's depth, so the world is drawn before it and the
+        // screen's canvases after.
+        DrawRecorded(frame);
+        const PixelRect area = ViewportPixels(frame, RenderView::OfCamera(*camera, frame).viewport);
+        InBands(frame, [&](int begin, int end) { DrawOutlines(frame, *camera, *outline, area, begin, end); });
+    }
+    RecordScreen(frame, items);
+    DrawRecorded(frame);
+}
+
+void FrameRenderer::InBands(const FrameBuffer& frame, const std::function<void(int begin, int end)>& draw) {
     const int threads = workers_->threads();
     const int bands = threads == 1 ? 1 : std::min(frame.height(), threads * kBandsPerThread);
     const int rows = (frame.height() + bands - 1) / bands;
-    workers_->Run(bands, [&](int band) { list_->Draw(frame, band * rows, (band + 1) * rows); });
+    workers_->Run(bands, [&](int band) { draw(band * rows, (band + 1) * rows); });
+}
+
+void FrameRenderer::DrawRecorded(FrameBuffer& frame) {
+    InBands(frame, [&](int begin, int end) { list_->Draw(frame, begin, end); });
     // Nothing recorded may outlive the frame it was drawn for.
     list_->Reset();
 }
 
-void FrameRenderer::Record(FrameBuffer& frame) {
+void FrameRenderer::RecordWorld(FrameBuffer& frame, Camera* camera, const std::vector<UIDrawItem>& items) {
     list_->Clear(kBlack);
-    const std::vector<UIDrawItem> items = CollectUIDrawItems();
+    if (!camera) return;
     const float screenWidth = static_cast<float>(Screen::width()), screenHeight = static_cast<float>(Screen::height());
-    if (Camera* camera = Camera::main(); camera && camera->isActiveAndEnabled()) {
-        const RenderView view = RenderView::OfCamera(*camera, frame);
-        list_->Fill(ViewportPixels(frame, view.viewport), OpaqueColor(camera->backgroundColor));
-        Rasterizer rasterizer(frame, *list_);
-        rasterizer.SetViewport(view.viewport);
-        WorldPass(rasterizer, view).Draw(Engine::Current().sceneManager().LoadedScenes());
-        CanvasPass canvases(rasterizer, font_.get(), textSprites_, screenWidth, screenHeight);
-        for (const UIDrawItem& item : items)
-            if (IsWorldSpace(item) && item.graphic && view.DrawsLayer(item.graphic->sceneObject().layer)) canvases.Draw(item, view);
-    }
+    const RenderView view = RenderView::OfCamera(*camera, frame);
+    list_->Fill(ViewportPixels(frame, view.viewport), OpaqueColor(camera->backgroundColor));
+    Rasterizer rasterizer(frame, *list_);
+    rasterizer.SetViewport(view.viewport);
+    WorldPass(rasterizer, view).Draw(Engine::Current().sceneManager().LoadedScenes());
+    CanvasPass canvases(rasterizer, font_.get(), textSprites_, screenWidth, screenHeight);
+    for (const UIDrawItem& item : items)
+        if (IsWorldSpace(item) && item.graphic && view.DrawsLayer(item.graphic->sceneObject().layer)) canvases.Draw(item, view);
+}
 
-    // Screen-space canvases on top, in order, each through its own camera or straight onto the screen.
+// Screen-space canvases on top, in order, each through its own camera or straight onto the screen.
+void FrameRenderer::RecordScreen(FrameBuffer& frame, const std::vector<UIDrawItem>& items) {
+    const float screenWidth = static_cast<float>(Screen::width()), screenHeight = static_cast<float>(Screen::height());
     const RenderView screen = RenderView::OfScreen(screenWidth, screenHeight, frame);
     for (const UIDrawItem& item : items) {
         if (IsWorldSpace(item)) continue;

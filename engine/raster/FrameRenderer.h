@@ -1,7 +1,8 @@
 #pragma once
 // One frame of the running engine, drawn in software: the world from the main camera (its
 // background over its rect of the frame, black around it and without a main camera), world-space
-// canvases in the world, then every screen-space canvas on top in the UI's render order.
+// canvases in the world, the main camera's outline effect when it has one, then every
+// screen-space canvas on top in the UI's render order.
 //
 // Screen-space canvases are laid out for Screen::width() x Screen::height(); they are stretched
 // over the frame, so a frame of another size shows the whole screen scaled. Frames are opaque.
@@ -9,14 +10,17 @@
 // The passes record the frame into a draw list on the calling thread; a few worker threads then
 // draw it in horizontal bands. The picture is the same byte for byte whatever the thread count.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/raster/FrameBuffer.h"
+#include "engine/ui/UIRenderList.h"
 
 namespace engine {
 
+class Camera;
 class DrawList;
 class Font;
 class Sprite;
@@ -46,7 +50,10 @@ public:
     void Render(FrameBuffer& frame);
 
 private:
-    void Record(FrameBuffer& frame);
+    void RecordWorld(FrameBuffer& frame, Camera* camera, const std::vector<UIDrawItem>& items);
+    void RecordScreen(FrameBuffer& frame, const std::vector<UIDrawItem>& items);
+    void DrawRecorded(FrameBuffer& frame);
+    void InBands(const FrameBuffer& frame, const std::function<void(int begin, int end)>& draw);
 
     std::unique_ptr<Font> font_;
     std::vector<Sprite*> textSprites_;

@@ -127,6 +127,7 @@ void Camera::VisitFields(FieldVisitor& visitor) {
     visitor.Field("depth", depth);
     visitor.Field("backgroundColor", backgroundColor);
     visitor.Field("cullingMask", cullingMask);
+    visitor.Field("depthTextureMode", depthTextureMode);
     visitor.Field("targetTexture", targetTexture_);
 }
 

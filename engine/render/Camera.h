@@ -9,6 +9,7 @@
 //
 // Camera::main() is the first enabled camera (in the order they were enabled) whose
 // isMainCamera is set; null when there is none.
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -22,6 +23,10 @@
 namespace engine {
 
 class RenderTexture;
+
+// What the camera renders besides colour, for effects that read it; flags, numbered as data
+// files expect them.
+enum class DepthTextureMode : std::int32_t { None = 0, Depth = 1, DepthNormals = 2, MotionVectors = 4 };
 
 class Camera : public Component {
 public:
@@ -41,6 +46,10 @@ public:
     float depth = 0.0f;                 // cameras draw in increasing depth
     Color backgroundColor{0.19f, 0.3f, 0.47f, 0.0f};
     int cullingMask = -1;  // bit n: draws layer n
+    DepthTextureMode depthTextureMode = DepthTextureMode::None;
+    bool RendersDepth() const {
+        return (static_cast<std::int32_t>(depthTextureMode) & static_cast<std::int32_t>(DepthTextureMode::Depth)) != 0;
+    }
 
     RenderTexture* targetTexture() const { return targetTexture_.Get(); }
     void SetTargetTexture(RenderTexture* texture);

@@ -4,6 +4,7 @@
 #include "engine/paint/DecalBrush.h"
 #include "engine/paint/PaintableTexture.h"
 #include "engine/render/Camera.h"
+#include "engine/render/OutlineEffect.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -41,6 +42,7 @@ void RegisterRenderTypes() {
     registry.Register<ParticleSystem>("ParticleSystem").Base<Component>().Factory();
     registry.Register<ParticleSystemRenderer>("ParticleSystemRenderer").Base<Renderer>().Factory();
     registry.Register<Camera>("Camera").Base<Component>().Factory();
+    registry.Register<OutlineEffect>("OutlineEffect").Base<Component>().Factory();
     // The game has painter classes of its own under the plain names, so the paint library's
     // kinds carry its prefix in data.
     registry.Register<PaintableTexture>("Paint.PaintableTexture").Base<Component>().Factory();

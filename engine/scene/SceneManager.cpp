@@ -138,8 +138,10 @@ Scene* SceneManager::Complete(AsyncOperation& operation) {
     }
     Scene* built = nullptr;
     if (error) {
-        LogError("Scene '" + operation.sceneName + "' could not be loaded: " + Describe(error));
+        const std::string message = "Scene '" + operation.sceneName + "' could not be loaded: " + Describe(error);
+        LogError(message);
         operation.failed = true;
+        InvokeLogged("scene load failure handler", operation.sceneName, [&] { OnLoadFailed.Invoke(message); });
     } else {
         // Taken out first: the dying objects' callbacks may create scenes of their own.
         auto old = std::move(scenes_);

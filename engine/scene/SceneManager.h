@@ -68,6 +68,8 @@ public:
     std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string name);
     // Loads now, the same way; the app's first scene and tests.
     Scene& LoadScene(std::string name);
+    // Raised with the logged message when a scene could not be built.
+    Event<const std::string&> OnLoadFailed;
 
     // Engine internals: complete due loads (start of phase 4) and tear down.
     void CompleteDueLoads();

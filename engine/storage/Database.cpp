@@ -174,10 +174,20 @@ Database::Database(const fs::path& dataDirectory) : filePath_(dataDirectory / Fi
         return;
     }
     OpenOrRecover();
+    if (persistent_) CheckWritable();
 }
 
 Database::~Database() {
-    if (transactionOpen_) LogWarning("A save pass was still open when the save database closed; it was abandoned.");
+    if (passOpen_) LogWarning("A save pass was still open when the save database closed; it was abandoned.");
+    WaitForWriter();
+    if (writer_.joinable()) {
+        {
+            std::lock_guard lock(writerMutex_);
+            stopWriter_ = true;
+        }
+        writerWake_.notify_one();
+        writer_.join();
+    }
     sqlite3_close_v2(db_);
 }
 
@@ -216,47 +226,114 @@ void Database::OpenInMemory(const std::string& why) {
     persistent_ = false;
 }
 
-void Database::BeginTransaction() {
-    if (transactionOpen_) throw InvalidOperationError("A save pass is already open.");
-    // Deferred: the write lock is taken by the first write, whose failure then dooms the pass.
-    if (sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        throw InvalidOperationError(std::string("Could not begin a save pass: ") + sqlite3_errmsg(db_));
-    }
-    transactionOpen_ = true;
-    transactionFailed_ = false;
+// A file without write permission, or in a folder where the journal cannot be made, opens and
+// reads fine and fails only at the first save. One row written and taken back tells at once.
+void Database::CheckWritable() {
+    int rc = sqlite3_exec(db_,
+                          "SAVEPOINT probe;"
+                          "INSERT INTO quarantine (store, key, reason, quarantined_at) VALUES ('', '', '', '');"
+                          "ROLLBACK TO probe;",
+                          nullptr, nullptr, nullptr);
+    std::string why = sqlite3_errmsg(db_);
+    sqlite3_exec(db_, "ROLLBACK TO probe; RELEASE probe;", nullptr, nullptr, nullptr);
+    int primary = rc & 0xff;
+    // A lock held by another run passes: that run is writing, so the file can be written.
+    if (rc == SQLITE_OK || primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return;
+    writable_ = false;
+    LogError("The save database " + filePath_.string() + " cannot be written (" + why +
+             "): the game plays on with the progress it read, but nothing of this run will be saved.");
 }
 
-bool Database::CommitTransaction() {
-    if (!transactionOpen_) throw InvalidOperationError("No save pass is open.");
-    transactionOpen_ = false;
-    std::string why;
-    if (!transactionFailed_ && !sqlite3_get_autocommit(db_)) {
-        if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-        why = std::string("the commit failed: ") + sqlite3_errmsg(db_);
-    } else {
-        why = "one of its writes failed";
+void Database::BeginPass() {
+    if (passOpen_) throw InvalidOperationError("A save pass is already open.");
+    passOpen_ = true;
+    staged_.clear();
+}
+
+void Database::Stage(storage_detail::Write write) {
+    if (!passOpen_) throw InvalidOperationError("No save pass is open.");
+    staged_.push_back(std::move(write));
+}
+
+std::vector<storage_detail::Write> Database::ClosePass() {
+    if (!passOpen_) throw InvalidOperationError("No save pass is open.");
+    passOpen_ = false;
+    std::vector<storage_detail::Write> writes = std::move(staged_);
+    staged_.clear();
+    return writes;
+}
+
+bool Database::CommitPass() {
+    std::vector<storage_detail::Write> writes = ClosePass();
+    WaitForWriter();
+    return RunPass(writes);
+}
+
+void Database::CommitPassInBackground() {
+    std::vector<storage_detail::Write> writes = ClosePass();
+    WaitForWriter();
+    if (!writer_.joinable()) writer_ = std::thread(&Database::WriterLoop, this);
+    {
+        std::lock_guard lock(writerMutex_);
+        job_ = std::move(writes);
+        jobPending_ = true;
     }
-    transactionFailed_ = false;
-    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    writerWake_.notify_one();
+}
+
+void Database::AbandonPass() { ClosePass(); }
+
+void Database::WaitForWriter() {
+    std::unique_lock lock(writerMutex_);
+    writerIdle_.wait(lock, [this] { return !jobPending_; });
+}
+
+sqlite3* Database::Connection() {
+    WaitForWriter();
+    return db_;
+}
+
+void Database::WriterLoop() {
+    std::unique_lock lock(writerMutex_);
+    for (;;) {
+        writerWake_.wait(lock, [this] { return jobPending_ || stopWriter_; });
+        if (!jobPending_) return;
+        std::vector<storage_detail::Write> writes = std::move(job_);
+        job_.clear();
+        lock.unlock();
+        RunPass(writes);
+        writes.clear();
+        lock.lock();
+        jobPending_ = false;
+        writerIdle_.notify_all();
+    }
+}
+
+// The writes in order inside one transaction; the first that fails undoes them all. Values given
+// as functions are made just before their write.
+bool Database::RunPass(std::vector<storage_detail::Write>& writes) {
+    std::string why;
+    if (sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        why = std::string("it could not begin: ") + sqlite3_errmsg(db_);
+    } else {
+        for (auto& write : writes) {
+            std::string error;
+            if (storage_detail::Execute(*this, db_, write, error)) continue;
+            why = "the write of \"" + write.key + "\" failed: " + error;
+            break;
+        }
+        if (why.empty() && sqlite3_get_autocommit(db_)) why = "SQLite ended its transaction on its own";
+        if (why.empty()) {
+            if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+                ++committed_;
+                return true;
+            }
+            why = std::string("the commit failed: ") + sqlite3_errmsg(db_);
+        }
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
     LogError("A save pass was rolled back because " + why + "; the previous saves are kept.");
     return false;
-}
-
-void Database::RollbackTransaction() {
-    if (!transactionOpen_) throw InvalidOperationError("No save pass is open.");
-    transactionOpen_ = false;
-    transactionFailed_ = false;
-    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-}
-
-bool Database::InTransaction() const { return transactionOpen_; }
-
-void Database::NoteWriteFailure() {
-    if (transactionOpen_) transactionFailed_ = true;
-}
-
-bool Database::WriteAllowed() const {
-    return !transactionOpen_ || (!transactionFailed_ && !sqlite3_get_autocommit(db_));
 }
 
 }  // namespace engine

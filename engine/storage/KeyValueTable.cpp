@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <limits>
+#include <type_traits>
 
 #include <sqlite3.h>
 
@@ -105,10 +106,89 @@ private:
 
 std::string Quoted(std::string_view key) { return "\"" + std::string(key) + "\""; }
 
+constexpr const char* NothingToMove = "nothing to move";
+
+bool Fails(Statement& st, std::string& error) {
+    if (st.Ok()) return false;
+    error = st.Error();
+    return true;
+}
+
+bool Put(sqlite3* db, Write& write, std::string& error) {
+    Statement st(db, write.table->upsert);
+    st.BindText(1, write.key);
+    st.BindInt(2, static_cast<int>(write.type));
+    try {
+        std::visit(
+            [&](auto& value) {
+                using V = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<V, std::int64_t>) st.BindInt(3, value);
+                else if constexpr (std::is_same_v<V, Text>) st.BindText(3, value);
+                else if constexpr (std::is_same_v<V, Blob>) st.BindBlob(3, value);
+                else if constexpr (std::is_same_v<V, std::function<Text()>>) st.BindText(3, value());
+                else st.BindBlob(3, value());
+            },
+            write.value);
+    } catch (const std::exception& e) {
+        error = std::string("its value could not be made: ") + e.what();
+        return false;
+    }
+    st.Step();
+    return !Fails(st, error);
+}
+
+bool RunOne(sqlite3* db, const char* sql, const std::string* key, std::string& error) {
+    Statement st(db, sql);
+    if (key) st.BindText(1, *key);
+    st.Step();
+    return !Fails(st, error);
+}
+
+// A savepoint nests inside an open transaction and is a transaction of its own outside one, so
+// the copy and the removal always happen together.
+bool MoveToQuarantine(Database& database, sqlite3* db, const Write& write, std::string& error) {
+    if (sqlite3_exec(db, "SAVEPOINT quarantine", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        error = sqlite3_errmsg(db);
+        return false;
+    }
+    Statement copy(db, write.table->quarantine);
+    copy.BindText(1, write.key);
+    copy.BindText(2, write.reason);
+    copy.Step();
+    bool ok = !Fails(copy, error);
+    const bool found = ok && sqlite3_changes(db) == 1;
+    const std::int64_t entry = sqlite3_last_insert_rowid(db);
+    if (found) ok = RunOne(db, write.table->remove, &write.key, error);
+    if (!ok || !found) {
+        sqlite3_exec(db, "ROLLBACK TO quarantine", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "RELEASE quarantine", nullptr, nullptr, nullptr);
+        if (ok) error = NothingToMove;
+        return false;
+    }
+    sqlite3_exec(db, "RELEASE quarantine", nullptr, nullptr, nullptr);
+    LogError(std::string(write.table->display) + " value " + Quoted(write.key) + " could not be read (" + write.reason +
+             "); it was moved to entry " + std::to_string(entry) + " of the quarantine table in " +
+             database.FilePath().string() + " and the default is used.");
+    return true;
+}
+
 }  // namespace
 
+bool Execute(Database& database, sqlite3* db, Write& write, std::string& error) {
+    switch (write.kind) {
+        case Write::Kind::Put: return Put(db, write, error);
+        case Write::Kind::Remove: return RunOne(db, write.table->remove, &write.key, error);
+        case Write::Kind::RemoveAll: return RunOne(db, write.table->removeAll, nullptr, error);
+        case Write::Kind::Quarantine:
+            // Nothing to move is not a failure of the pass it may run in.
+            return MoveToQuarantine(database, db, write, error) || error == NothingToMove;
+    }
+    error = "unknown kind of write";
+    return false;
+}
+
 std::optional<RawValue> KeyValueTable::Find(std::string_view key) {
-    Statement st(database_.Handle(), sql_.select);
+    Statement st(database_.Connection(), sql_.select);
     st.BindText(1, key);
     if (!st.Step()) {
         if (!st.Ok()) LogError(std::string(sql_.display) + " could not read " + Quoted(key) + ": " + st.Error());
@@ -135,102 +215,88 @@ std::optional<RawValue> KeyValueTable::Find(std::string_view key) {
     return raw;
 }
 
-namespace {
-
-template <class Bind>
-bool Put(Database& database, const TableSql& sql, std::string_view key, StoredType type, Bind bind) {
-    if (!database.WriteAllowed()) {
-        LogError(std::string(sql.display) + " did not write " + Quoted(key) + ": the open save pass already failed");
+bool KeyValueTable::Submit(Write write) {
+    write.table = &sql_;
+    if (database_.InPass()) {
+        database_.Stage(std::move(write));
+        return true;
+    }
+    std::string error;
+    if (write.kind == Write::Kind::Quarantine) {
+        if (MoveToQuarantine(database_, database_.Connection(), write, error)) return true;
+        if (error != NothingToMove)
+            LogError(std::string(sql_.display) + " could not quarantine " + Quoted(write.key) + ": " + error);
         return false;
     }
-    Statement st(database.Handle(), sql.upsert);
-    st.BindText(1, key);
-    st.BindInt(2, static_cast<int>(type));
-    bind(st);
-    st.Step();
-    if (st.Ok()) return true;
-    LogError(std::string(sql.display) + " could not write " + Quoted(key) + ": " + st.Error());
-    database.NoteWriteFailure();
+    if (Execute(database_, database_.Connection(), write, error)) return true;
+    LogError(std::string(sql_.display) + " could not write " + Quoted(write.key) + ": " + error);
     return false;
+}
+
+namespace {
+
+Write PutOf(std::string_view key, StoredType type) {
+    Write write;
+    write.kind = Write::Kind::Put;
+    write.key = std::string(key);
+    write.type = type;
+    return write;
 }
 
 }  // namespace
 
 bool KeyValueTable::PutInteger(std::string_view key, StoredType type, std::int64_t value) {
-    return Put(database_, sql_, key, type, [&](Statement& st) { st.BindInt(3, value); });
+    Write write = PutOf(key, type);
+    write.value = value;
+    return Submit(std::move(write));
 }
 
 bool KeyValueTable::PutText(std::string_view key, StoredType type, std::string_view value) {
-    return Put(database_, sql_, key, type, [&](Statement& st) { st.BindText(3, value); });
+    Write write = PutOf(key, type);
+    write.value = Text(value);
+    return Submit(std::move(write));
 }
 
-bool KeyValueTable::PutBlob(std::string_view key, StoredType type, const std::vector<std::uint8_t>& value) {
-    return Put(database_, sql_, key, type, [&](Statement& st) { st.BindBlob(3, value); });
+bool KeyValueTable::PutText(std::string_view key, StoredType type, std::function<Text()> make) {
+    Write write = PutOf(key, type);
+    write.value = std::move(make);
+    return Submit(std::move(write));
+}
+
+bool KeyValueTable::PutBlob(std::string_view key, StoredType type, std::function<Blob()> make) {
+    Write write = PutOf(key, type);
+    write.value = std::move(make);
+    return Submit(std::move(write));
 }
 
 bool KeyValueTable::Remove(std::string_view key) {
-    if (!database_.WriteAllowed()) return false;
-    Statement st(database_.Handle(), sql_.remove);
-    st.BindText(1, key);
-    st.Step();
-    if (st.Ok()) return true;
-    LogError(std::string(sql_.display) + " could not delete " + Quoted(key) + ": " + st.Error());
-    database_.NoteWriteFailure();
-    return false;
+    Write write;
+    write.kind = Write::Kind::Remove;
+    write.key = std::string(key);
+    return Submit(std::move(write));
 }
 
 bool KeyValueTable::RemoveAll() {
-    if (!database_.WriteAllowed()) return false;
-    Statement st(database_.Handle(), sql_.removeAll);
-    st.Step();
-    if (st.Ok()) return true;
-    LogError(std::string(sql_.display) + " could not delete its values: " + st.Error());
-    database_.NoteWriteFailure();
-    return false;
+    Write write;
+    write.kind = Write::Kind::RemoveAll;
+    return Submit(std::move(write));
 }
 
 bool KeyValueTable::Quarantine(std::string_view key, std::string_view reason) {
-    if (!database_.WriteAllowed()) return false;
-    sqlite3* db = database_.Handle();
-    // A savepoint nests inside an open save pass and is a transaction of its own outside one, so
-    // the copy and the removal always happen together.
-    if (sqlite3_exec(db, "SAVEPOINT quarantine", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        LogError(std::string(sql_.display) + " could not quarantine " + Quoted(key) + ": " + sqlite3_errmsg(db));
-        return false;
-    }
-    Statement copy(db, sql_.quarantine);
-    copy.BindText(1, key);
-    copy.BindText(2, reason);
-    copy.Step();
-    bool moved = copy.Ok() && sqlite3_changes(db) == 1;
-    std::int64_t entry = sqlite3_last_insert_rowid(db);
-    std::string error = copy.Ok() ? std::string() : copy.Error();
-    if (moved) {
-        Statement remove(db, sql_.remove);
-        remove.BindText(1, key);
-        remove.Step();
-        moved = remove.Ok();
-        if (!moved) error = remove.Error();
-    }
-    if (moved) {
-        sqlite3_exec(db, "RELEASE quarantine", nullptr, nullptr, nullptr);
-        LogError(std::string(sql_.display) + " value " + Quoted(key) + " could not be read (" + std::string(reason) +
-                 "); it was moved to entry " + std::to_string(entry) + " of the quarantine table in " +
-                 database_.FilePath().string() + " and the default is used.");
-        return true;
-    }
-    sqlite3_exec(db, "ROLLBACK TO quarantine", nullptr, nullptr, nullptr);
-    sqlite3_exec(db, "RELEASE quarantine", nullptr, nullptr, nullptr);
-    if (!error.empty()) LogError(std::string(sql_.display) + " could not quarantine " + Quoted(key) + ": " + error);
-    return false;
+    Write write;
+    write.kind = Write::Kind::Quarantine;
+    write.key = std::string(key);
+    write.reason = std::string(reason);
+    return Submit(std::move(write));
 }
 
-void KeyValueTable::WarnMismatch(std::string_view key, int stored, StoredType wanted) const {
-    LogWarning(std::string(sql_.display) + " value " + Quoted(key) + " is stored as " + TypeName(stored) + ", not as " +
-               TypeName(static_cast<int>(wanted)) + "; the default is used.");
+std::string KeyValueTable::MismatchReason(int stored, StoredType wanted) {
+    const char* storedName = TypeName(stored);
+    return std::string("stored as ") + (storedName ? storedName : "the unknown type " + std::to_string(stored)) +
+           ", not as " + TypeName(static_cast<int>(wanted));
 }
 
-std::optional<std::int32_t> DecodeInt(const RawValue& raw) {
+std::optional<std::int32_t> DecodeInt(const RawValue& raw, std::string&) {
     if (raw.column != RawValue::Column::Integer) return std::nullopt;
     if (raw.integer < std::numeric_limits<std::int32_t>::min() || raw.integer > std::numeric_limits<std::int32_t>::max()) {
         return std::nullopt;
@@ -238,33 +304,33 @@ std::optional<std::int32_t> DecodeInt(const RawValue& raw) {
     return static_cast<std::int32_t>(raw.integer);
 }
 
-std::optional<std::int64_t> DecodeLong(const RawValue& raw) {
+std::optional<std::int64_t> DecodeLong(const RawValue& raw, std::string&) {
     if (raw.column != RawValue::Column::Integer) return std::nullopt;
     return raw.integer;
 }
 
-std::optional<std::uint64_t> DecodeULong(const RawValue& raw) {
+std::optional<std::uint64_t> DecodeULong(const RawValue& raw, std::string&) {
     if (raw.column != RawValue::Column::Integer) return std::nullopt;
     return std::bit_cast<std::uint64_t>(raw.integer);
 }
 
 // Floats and doubles are kept as their bit patterns: SQLite turns a bound NaN into NULL.
-std::optional<float> DecodeFloat(const RawValue& raw) {
+std::optional<float> DecodeFloat(const RawValue& raw, std::string&) {
     if (raw.column != RawValue::Column::Integer || raw.integer < 0 || raw.integer > 0xFFFFFFFFll) return std::nullopt;
     return std::bit_cast<float>(static_cast<std::uint32_t>(raw.integer));
 }
 
-std::optional<double> DecodeDouble(const RawValue& raw) {
+std::optional<double> DecodeDouble(const RawValue& raw, std::string&) {
     if (raw.column != RawValue::Column::Integer) return std::nullopt;
     return std::bit_cast<double>(raw.integer);
 }
 
-std::optional<bool> DecodeBool(const RawValue& raw) {
+std::optional<bool> DecodeBool(const RawValue& raw, std::string&) {
     if (raw.column != RawValue::Column::Integer || (raw.integer != 0 && raw.integer != 1)) return std::nullopt;
     return raw.integer == 1;
 }
 
-std::optional<std::string> DecodeString(const RawValue& raw) {
+std::optional<std::string> DecodeString(const RawValue& raw, std::string&) {
     if (raw.column != RawValue::Column::Text) return std::nullopt;
     return raw.bytes;
 }

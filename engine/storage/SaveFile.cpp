@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Errors.h"
+#include "engine/core/BoundedJson.h"
 #include "engine/storage/Database.h"
 #include "engine/storage/KeyValueTable.h"
 
@@ -19,7 +20,7 @@ KeyValueTable Table(Database& database) { return KeyValueTable(database, SaveVal
 constexpr int KindShift = 62;
 constexpr std::uint64_t TicksMask = (std::uint64_t{1} << KindShift) - 1;
 
-std::optional<DateTimeValue> DecodeDateTime(const RawValue& raw) {
+std::optional<DateTimeValue> DecodeDateTime(const RawValue& raw, std::string&) {
     if (raw.column != RawValue::Column::Integer) return std::nullopt;
     auto bits = std::bit_cast<std::uint64_t>(raw.integer);
     DateTimeValue value{static_cast<std::int64_t>(bits & TicksMask), static_cast<int>(bits >> KindShift)};
@@ -27,11 +28,14 @@ std::optional<DateTimeValue> DecodeDateTime(const RawValue& raw) {
     return value;
 }
 
-std::optional<nlohmann::json> DecodeJson(const RawValue& raw) {
-    if (raw.column != RawValue::Column::Blob) return std::nullopt;
-    auto value = nlohmann::json::from_cbor(raw.bytes.begin(), raw.bytes.end(), true, false);
-    if (value.is_discarded()) return std::nullopt;
-    return value;
+std::optional<nlohmann::json> DecodeJson(const RawValue& raw, std::string& problem) {
+    if (raw.column != RawValue::Column::Blob) {
+        problem = "not stored as bytes";
+        return std::nullopt;
+    }
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(raw.bytes.data());
+    return ParseBoundedJson({bytes, raw.bytes.size()}, JsonFormat::Cbor,
+                            JsonLimits{SaveFile::MaxJsonBytes, SaveFile::MaxJsonDepth}, problem);
 }
 
 }  // namespace
@@ -71,8 +75,10 @@ bool SaveFile::SetDateTime(std::string_view key, DateTimeValue value) {
     return Table(database_).PutInteger(key, StoredType::DateTime, std::bit_cast<std::int64_t>(bits));
 }
 
-bool SaveFile::SetJson(std::string_view key, const nlohmann::json& value) {
-    return Table(database_).PutBlob(key, StoredType::Json, nlohmann::json::to_cbor(value));
+// The encoding is left to the write, which a pass committed in the background runs off the frame.
+bool SaveFile::SetJson(std::string_view key, nlohmann::json value) {
+    return Table(database_).PutBlob(key, StoredType::Json,
+                                    [value = std::move(value)] { return nlohmann::json::to_cbor(value); });
 }
 
 std::int32_t SaveFile::GetInt(std::string_view key, std::int32_t defaultValue) {
@@ -115,9 +121,12 @@ bool SaveFile::QuarantineValue(std::string_view key, std::string_view reason) {
     return Table(database_).Quarantine(key, reason);
 }
 
-void SaveFile::BeginSavePass() { database_.BeginTransaction(); }
-bool SaveFile::CommitSavePass() { return database_.CommitTransaction(); }
-void SaveFile::AbandonSavePass() { database_.RollbackTransaction(); }
-bool SaveFile::InSavePass() const { return database_.InTransaction(); }
+void SaveFile::BeginSavePass() { database_.BeginPass(); }
+bool SaveFile::CommitSavePass() { return database_.CommitPass(); }
+void SaveFile::CommitSavePassInBackground() { database_.CommitPassInBackground(); }
+void SaveFile::AbandonSavePass() { database_.AbandonPass(); }
+bool SaveFile::InSavePass() const { return database_.InPass(); }
+void SaveFile::WaitForSaves() { database_.WaitForWriter(); }
+std::uint64_t SaveFile::CompletedSavePasses() const { return database_.CommittedPasses(); }
 
 }  // namespace engine

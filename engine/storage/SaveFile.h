@@ -1,12 +1,13 @@
 #pragma once
 // The key-value save file: typed values under string keys, in the save_values table of the
-// Database. A value keeps the type it was written with. Reading it as another type logs a warning
-// and gives the default (the stored value stays). A value that cannot be decoded at all is
-// quarantined (see QuarantineValue) and the default is used.
+// Database. A value keeps the type it was written with. A value that cannot be read as the type
+// asked for (stored as another type, or not decodable) is quarantined (see QuarantineValue) and
+// the default is used, so that the next save cannot overwrite it.
 //
 // Every write outside a save pass is its own transaction. Writes inside a pass, those of the
-// SettingsStore included, become visible on disk together at CommitSavePass, or not at all.
-// Main thread only.
+// SettingsStore included, are kept and land on disk together when the pass commits, or not at
+// all (see Database). Main thread only.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -31,11 +32,16 @@ struct DateTimeValue {
 
 class SaveFile {
 public:
+    // Far above any record the game writes (a few kilobytes), far below what could exhaust memory.
+    static constexpr std::size_t MaxJsonBytes = std::size_t{4} << 20;
+    static constexpr std::size_t MaxJsonDepth = 64;
+
     explicit SaveFile(Database& database);
 
     bool Has(std::string_view key);
 
-    // Setters return false when the write failed (logged); inside a pass that also dooms the pass.
+    // Setters return false when the write failed (logged); inside a pass they keep the write and
+    // return true, and a write that fails at the commit undoes the whole pass.
     bool SetInt(std::string_view key, std::int32_t value);
     bool SetLong(std::string_view key, std::int64_t value);
     bool SetULong(std::string_view key, std::uint64_t value);
@@ -46,8 +52,10 @@ public:
     // Throws ArgumentOutOfRangeError for ticks outside [0, MaxTicks] or an unknown kind.
     bool SetDateTime(std::string_view key, DateTimeValue value);
     bool SetDateTime(std::string_view key, const DateTime& value) { return SetDateTime(key, ToValue(value)); }
-    // Stored as CBOR, so NaN, infinities and every 64-bit integer survive.
-    bool SetJson(std::string_view key, const nlohmann::json& value);
+    // Stored as CBOR, so NaN, infinities and every 64-bit integer survive. Reading decodes at most
+    // MaxJsonBytes nested at most MaxJsonDepth deep (engine/core/BoundedJson.h); a larger or
+    // deeper value is quarantined unread.
+    bool SetJson(std::string_view key, nlohmann::json value);
 
     std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0);
     std::int64_t GetLong(std::string_view key, std::int64_t defaultValue = 0);
@@ -81,10 +89,17 @@ public:
 
     // Save passes; Begin throws InvalidOperationError while one is open, Commit and Abandon
     // when none is. Commit returns false (and keeps the old state) when a write of the pass failed.
+    // While a pass is open, reads see the state before it.
     void BeginSavePass();
     bool CommitSavePass();
+    // Hands the pass to the storage's writer thread and returns at once (see Database).
+    void CommitSavePassInBackground();
     void AbandonSavePass();
     bool InSavePass() const;
+    // Blocks until a pass committed in the background has landed or failed.
+    void WaitForSaves();
+    // The passes of this run that reached the disk.
+    std::uint64_t CompletedSavePasses() const;
 
 private:
     static DateTimeValue ToValue(const DateTime& value) { return {value.Ticks(), static_cast<int>(value.Kind())}; }
@@ -105,6 +120,10 @@ public:
     bool Commit() {
         open_ = false;
         return file_.CommitSavePass();
+    }
+    void CommitInBackground() {
+        open_ = false;
+        file_.CommitSavePassInBackground();
     }
 
 private:
@@ -133,7 +152,7 @@ bool SaveFile::Save(std::string_view key, const T& value) {
     else if constexpr (std::is_same_v<T, float>) return SetFloat(key, value);
     else if constexpr (std::is_same_v<T, double>) return SetDouble(key, value);
     else if constexpr (std::is_same_v<T, DateTimeValue> || std::is_same_v<T, DateTime>) return SetDateTime(key, value);
-    else if constexpr (std::is_same_v<T, nlohmann::json>) return SetJson(key, value);
+    else if constexpr (std::is_same_v<T, nlohmann::json>) return SetJson(key, nlohmann::json(value));
     else if constexpr (std::is_convertible_v<const T&, std::string_view>) return SetString(key, value);
     else static_assert(AlwaysFalse<T>, "save objects with SaveObject (engine/storage/SaveFileJson.h)");
 }

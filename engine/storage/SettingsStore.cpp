@@ -1,5 +1,7 @@
 #include "engine/storage/SettingsStore.h"
 
+#include <utility>
+
 #include "engine/storage/KeyValueTable.h"
 
 namespace engine {
@@ -15,6 +17,9 @@ SettingsStore::SettingsStore(Database& database) : database_(database) {}
 
 bool SettingsStore::SetString(std::string_view key, std::string_view value) {
     return Table(database_).PutText(key, StoredType::String, value);
+}
+bool SettingsStore::SetString(std::string_view key, std::function<std::string()> make) {
+    return Table(database_).PutText(key, StoredType::String, std::move(make));
 }
 bool SettingsStore::SetInt(std::string_view key, std::int32_t value) {
     return Table(database_).PutInteger(key, StoredType::Int, value);

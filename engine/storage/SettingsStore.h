@@ -1,9 +1,11 @@
 #pragma once
 // The settings store: string, 32-bit int and float values by key, in the settings table of the
 // Database. Every write is on disk when its call returns, so Save() has nothing left to flush;
-// a write made while a save pass is open lands with that pass. Reading a value as another type
-// logs a warning and gives the default; an undecodable value is quarantined. Main thread only.
+// a write made while a save pass is open lands with that pass. A value that cannot be read as the
+// type asked for (another type, or undecodable) is quarantined and the default used. Main thread
+// only.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +18,10 @@ public:
     explicit SettingsStore(Database& database);
 
     bool SetString(std::string_view key, std::string_view value);
+    // The text is made when the write runs: at once outside a save pass, at the commit inside one
+    // (on the writer thread for a pass committed in the background), so `make` may only use what
+    // it captured.
+    bool SetString(std::string_view key, std::function<std::string()> make);
     bool SetInt(std::string_view key, std::int32_t value);
     bool SetFloat(std::string_view key, float value);
 

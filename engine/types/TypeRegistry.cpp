@@ -49,6 +49,18 @@ std::unique_ptr<Object> TypeRegistry::Create(std::string_view name) const {
     return info->create();
 }
 
+const MethodInvoker* TypeInfo::FindOwnMethod(std::string_view methodName) const {
+    for (const auto& [name, invoke] : methods)
+        if (name == methodName) return &invoke;
+    return nullptr;
+}
+
+const MethodInvoker* TypeRegistry::FindMethod(const Object& object, std::string_view methodName) const {
+    for (const TypeInfo* info = Find(typeid(object)); info; info = BaseOf(*info))
+        if (const MethodInvoker* invoke = info->FindOwnMethod(methodName)) return invoke;
+    return nullptr;
+}
+
 std::vector<const TypeInfo*> TypeRegistry::All() const {
     std::vector<const TypeInfo*> all;
     all.reserve(types_.size());

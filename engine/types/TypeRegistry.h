@@ -1,8 +1,9 @@
 #pragma once
 // The run-time type registry: what C++ lacks in reflection, each class states once, beside its
 // own code. A registered type has a name, its nearest registered base, optionally a factory
-// (create by name), and optionally the injection descriptor of its own class level: its
-// `Construct` operation with the parameter types in declaration order.
+// (create by name), optionally the injection descriptor of its own class level (its `Construct`
+// operation with the parameter types in declaration order), and the parameterless methods that
+// data may call by name (the operations a template binds to a button).
 //
 // Registration is explicit: a class exposes `static void DescribeType(engine::TypeBuilder<T>&)`
 // (a member, so it may name a private `Construct`), and a registration table calls it.
@@ -30,14 +31,19 @@ struct InjectionDescriptor {
     std::function<void(void* self, const std::vector<void*>& args)> invoke;
 };
 
+// A method that data may call by name.
+using MethodInvoker = std::function<void(Object& self)>;
+
 struct TypeInfo {
     std::string name;
     std::type_index type = typeid(void);
     std::type_index baseType = typeid(void);  // typeid(void): no registered base
     std::function<std::unique_ptr<Object>()> create;  // empty for abstract or non-Object types
     std::unique_ptr<InjectionDescriptor> construct;  // empty when the class level has no Construct
+    std::vector<std::pair<std::string, MethodInvoker>> methods;  // this class level's own, by name
 
     bool HasConstruct() const { return construct != nullptr; }
+    const MethodInvoker* FindOwnMethod(std::string_view methodName) const;
 };
 
 class TypeRegistry;
@@ -76,6 +82,19 @@ public:
             Call<ArgRoot>(object, construct, args, std::index_sequence_for<P...>{});
         };
         info_.construct = std::move(descriptor);
+        return *this;
+    }
+
+    // A public parameterless method that data may call by name on objects of this class and of
+    // every class derived from it. Naming a method twice keeps the first.
+    TypeBuilder& Method(std::string methodName, void (T::*method)()) {
+        static_assert(std::is_base_of_v<Object, T>, "only engine objects are called by name");
+        if (info_.FindOwnMethod(methodName)) return *this;
+        info_.methods.emplace_back(std::move(methodName), [method](Object& self) {
+            T* object = dynamic_cast<T*>(&self);
+            if (!object) throw InvalidCastError("Method: object is not of the registered class");
+            (object->*method)();
+        });
         return *this;
     }
 
@@ -138,6 +157,10 @@ public:
     }
 
     std::vector<const TypeInfo*> All() const;
+
+    // The method of that name registered by the object's run-time class or the nearest of its
+    // registered bases; null when none registered it (or the class is not registered).
+    const MethodInvoker* FindMethod(const Object& object, std::string_view methodName) const;
 
 private:
     TypeInfo& Add(std::type_index type, std::string name);

@@ -63,7 +63,9 @@ void Button::OnPointerUp(PointerEventData& eventData) {
 
 void Button::OnPointerClick(PointerEventData& eventData) {
     if (eventData.button != PointerEventData::InputButton::Left || !isActiveAndEnabled() || !IsInteractable()) return;
+    Ref<Button> self(this);
     OnClick.Invoke();
+    if (self) InvokePersistentCalls(onClickCalls, sceneObject().name);
 }
 
 void Button::OnPointerEnter(PointerEventData&) {
@@ -95,6 +97,7 @@ void Button::VisitFields(FieldVisitor& visitor) {
     visitor.Field("transition", transition);
     visitor.Field("targetGraphic", targetGraphic_);
     visitor.Field("colors", colors);
+    visitor.Field("onClick", onClickCalls);
 }
 
 }  // namespace engine

@@ -1,12 +1,14 @@
 #pragma once
 // The stock button: OnClick on a click (press and release on it without a drag, left button)
-// while it is interactable, its canvas groups allowing interaction. With the ColorTint transition
+// while it is interactable, its canvas groups allowing interaction; then the calls its data binds
+// to the click ("onClick", see PersistentCall.h). With the ColorTint transition
 // its target graphic's tint fades between the state colours: normal, highlighted (pointer over
 // it), pressed, disabled.
 #include "engine/events/Event.h"
 #include "engine/math/Color.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/types/PersistentCall.h"
 #include "engine/ui/EventInterfaces.h"
 
 namespace engine {
@@ -36,6 +38,8 @@ public:
     enum class State { Normal, Highlighted, Pressed, Disabled };
 
     Event<> OnClick;
+    // Run after OnClick's handlers.
+    std::vector<PersistentCall> onClickCalls;
 
     Transition transition = Transition::ColorTint;
     ColorBlock colors;

@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FrameRateCounter.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -40,6 +41,7 @@ void RegisterUITypes() {
     types.Register<RectMask2D>("RectMask2D").Base<Component>().Factory();
     types.Register<Button>("Button").Base<Component>().Factory();
     types.Register<ScrollRect>("ScrollRect").Base<Component>().Factory();
+    types.Register<FrameRateCounter>("FrameRateCounter").Base<Component>().Factory();
     types.Register<LayoutElement>("LayoutElement").Base<Component>().Factory();
     types.Register<ContentSizeFitter>("ContentSizeFitter").Base<Component>().Factory();
     types.Register<LayoutGroup>("LayoutGroup").Base<Component>();

@@ -7,6 +7,7 @@
 #include "engine/object/Transform.h"
 #include "engine/scene/Engine.h"
 #include "engine/types/FieldVisitor.h"
+#include "engine/vcam/CameraConfiner2D.h"
 
 namespace engine {
 namespace {
@@ -60,6 +61,8 @@ void VirtualCamera::LateUpdate() {
 }
 
 Vector3 VirtualCamera::DesiredPosition() const {
+    if (Body == BodyMode::SplineDolly)
+        if (const SplinePath* path = Path.Get()) return path->EvaluatePosition(PathPosition, PathUnits);
     Transform* target = follow_.Get();
     if (!target) return transform().position();
     if (Body == BodyMode::PositionComposer) return target->position() - transform().forward() * CameraDistance;
@@ -69,11 +72,14 @@ Vector3 VirtualCamera::DesiredPosition() const {
 void VirtualCamera::UpdateState(float deltaTime, bool snap) {
     Vector3 desired = DesiredPosition();
     Vector3 position = desired;
-    if (!snap && follow_.Get()) {
+    const bool moves = follow_.Get() || (Body == BodyMode::SplineDolly && Path.Get());
+    if (!snap && moves) {
         Vector3 gap = desired - state_.Position;
         position = state_.Position + Vector3(DampedStep(gap.x, Damping.x, deltaTime), DampedStep(gap.y, Damping.y, deltaTime),
                                              DampedStep(gap.z, Damping.z, deltaTime));
     }
+    if (const auto* confiner = GetComponent<CameraConfiner2D>(); confiner && confiner->isActiveAndEnabled())
+        position = confiner->Confine(position);
     Quaternion rotation = transform().rotation();
     if (Transform* lookAt = lookAt_.Get()) {
         Vector3 direction = lookAt->position() - position;
@@ -94,6 +100,9 @@ void VirtualCamera::VisitFields(FieldVisitor& visitor) {
     visitor.Field("CameraDistance", CameraDistance);
     visitor.Field("Damping", Damping);
     visitor.Field("Lens", Lens);
+    visitor.Field("Path", Path);
+    visitor.Field("PathPosition", PathPosition);
+    visitor.Field("PathUnits", PathUnits);
 }
 
 }  // namespace engine

@@ -9,7 +9,9 @@
 //               PositionComposer  the target's world position - CameraDistance x the camera's
 //                                 forward, so the target sits at the view centre;
 //             then damped towards that point per world axis (below); without a Follow target,
-//             its own transform's position;
+//             its own transform's position. With Body SplineDolly and a Path, the point of the
+//             path at PathPosition (in PathUnits), whether or not it follows anything. Last, a
+//             CameraConfiner2D on the same object keeps the position inside its shape;
 //   rotation  looking at the LookAt target when there is one (up = world up), else its own
 //             transform's rotation (so a rig tilts the camera once and then only moves it);
 //   lens      Lens.
@@ -26,13 +28,14 @@
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/vcam/CameraPose.h"
+#include "engine/vcam/SplinePath.h"
 
 namespace engine {
 
 class VirtualCamera : public Component {
 public:
     // Numbered as data files expect them.
-    enum class BodyMode : std::int32_t { Offset = 0, PositionComposer = 1 };
+    enum class BodyMode : std::int32_t { Offset = 0, PositionComposer = 1, SplineDolly = 2 };
 
     ~VirtualCamera() override;
 
@@ -54,6 +57,10 @@ public:
     float CameraDistance = 10.0f;
     Vector3 Damping;
     LensSettings Lens;
+    // The dolly's path and where on it the camera stands.
+    Ref<SplinePath> Path;
+    float PathPosition = 0.0f;
+    SplinePath::Units PathUnits = SplinePath::Units::Normalized;
 
     // The pose computed last (when enabled or in the last LateUpdate).
     const CameraPose& State() const { return state_; }

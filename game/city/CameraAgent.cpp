@@ -4,6 +4,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/OutlineEffect.h"
 #include "engine/render/RenderTexture.h"  // Camera.h inlines a handle to it
 #include "engine/types/FieldVisitor.h"
 #include "engine/vcam/CameraBrain.h"
@@ -13,9 +14,24 @@ namespace lawn {
 
 void CameraAgent::DescribeType(engine::TypeBuilder<CameraAgent>& type) { type.Base<engine::Component>().Factory(); }
 
-void CameraAgent::VisitFields(engine::FieldVisitor& visitor) { visitor.Required("cameraBrain", cameraBrain); }
+void CameraAgent::VisitFields(engine::FieldVisitor& visitor) {
+    visitor.Required("outliner", outliner);
+    visitor.Required("cameraBrain", cameraBrain);
+    visitor.Field("depthTextureMode", depthTextureMode);
+}
 
-void CameraAgent::Awake() { camera = engine::Ref<engine::Camera>(GetComponent<engine::Camera>()); }
+void CameraAgent::Awake() {
+    camera = engine::Ref<engine::Camera>(GetComponent<engine::Camera>());
+    if (engine::Camera* live = camera.Get()) live->depthTextureMode = depthTextureMode;
+}
+
+void CameraAgent::EnableOutliner() {
+    if (engine::OutlineEffect* effect = outliner.Get()) effect->SetEnabled(true);
+}
+
+void CameraAgent::DisableOutliner() {
+    if (engine::OutlineEffect* effect = outliner.Get()) effect->SetEnabled(false);
+}
 
 engine::CameraBrain* CameraAgent::CameraBrain() const {
     if (auto* brain = cameraBrain.Get()) return brain;

@@ -9,9 +9,11 @@
 #include "engine/routine/Routine.h"
 #include "engine/types/TypeRegistry.h"
 
+#include "engine/render/Camera.h"
+
 namespace engine {
-class Camera;
 class CameraBrain;
+class OutlineEffect;
 }  // namespace engine
 
 namespace lawn {
@@ -31,6 +33,9 @@ public:
     bool SetCurrentVirtualCameraPriority(int priority);
     // Ends the next blend as soon as the brain starts it, so the new camera is reached at once.
     void FinishBlendInstantly();
+    // Switch the camera's outline effect.
+    void EnableOutliner();
+    void DisableOutliner();
 
     engine::Vector3 GetCenterPoint(float forwardOffset) const;
     engine::Vector3 GetScreenToWorldPoint(engine::Vector3 screenPoint) const;
@@ -41,6 +46,11 @@ public:
     // The hit in front of the ray; a hit more than 1 unit behind the origin is mirrored to the
     // front; a parallel ray or a hit just behind gives the zero vector.
     engine::Vector3 GetPlanePoint(const engine::Plane& plane, engine::Vector3 screenPoint) const;
+
+    // The camera's outline effect (scene data).
+    engine::Ref<engine::OutlineEffect> outliner;
+    // Set on the camera when the agent wakes; the outline effect reads the depth it renders.
+    engine::DepthTextureMode depthTextureMode = engine::DepthTextureMode::None;
 
 protected:
     void Awake() override;

@@ -5,6 +5,7 @@
 #include "engine/object/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/types/FieldVisitor.h"
+#include "engine/vcam/CameraConfiner2D.h"
 #include "game/city/ICameraManager.h"
 #include "game/core/services/Injection.h"
 
@@ -83,6 +84,15 @@ void VirtualCamera::SnapToTarget() {
     if (!camera || !camera->Follow()) return;
     camera->SetEnabled(false);
     camera->SetEnabled(true);
+}
+
+void VirtualCamera::SetPathPosition(float position) { RequireComponent().PathPosition = position; }
+
+void VirtualCamera::SetConfinerBounds(std::vector<engine::Vector2> bounds) {
+    engine::SceneObject& object = RequireComponent().sceneObject();
+    auto* confiner = object.GetComponent<engine::CameraConfiner2D>();
+    if (!confiner) confiner = object.AddComponent<engine::CameraConfiner2D>();
+    confiner->BoundingShape = std::move(bounds);
 }
 
 }  // namespace lawn

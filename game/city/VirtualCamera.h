@@ -1,6 +1,9 @@
 #pragma once
 // One virtual camera of the rig, a game-side handle on the engine's virtual camera
 // (cameraComponent); registers itself by Id with the camera manager when it wakes.
+#include <vector>
+
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
@@ -40,6 +43,11 @@ public:
     void SetCameraDistance(float distance, float duration);
     // With a follow target: jumps onto it now by re-enabling the engine camera.
     void SnapToTarget();
+    // Where the camera stands on its dolly path (in the engine camera's path units).
+    void SetPathPosition(float position);
+    // The shape, in world (x, z), that the camera's confiner keeps it inside; the confiner joins
+    // the engine camera's object when it has none yet.
+    void SetConfinerBounds(std::vector<engine::Vector2> bounds);
 
 protected:
     void Awake() override;

@@ -1,6 +1,7 @@
 #include "game/ui/CompletedWindow.h"
 
 #include "engine/object/Ref.h"
+#include "engine/object/Transform.h"
 #include "engine/text/Format.h"
 #include "engine/tween/Tweens.h"
 #include "engine/types/FieldVisitor.h"
@@ -32,11 +33,12 @@ void CompletedWindow::DescribeType(engine::TypeBuilder<CompletedWindow>& type) {
 void CompletedWindow::VisitFields(engine::FieldVisitor& visitor) {
     UIWindowGroups::VisitFields(visitor);
     visitor.Field("levelText", levelText);
-    visitor.Field("rewardView", rewardView);
-    visitor.Field("multiRewardButton", multiRewardButton);
+    visitor.Required("rewardView", rewardView);
+    visitor.Required("multiRewardButton", multiRewardButton);
     visitor.Field("fakeLeaderboard", fakeLeaderboard);
-    visitor.Field("tapOnTimeView", tapOnTimeView);
+    visitor.Required("tapOnTimeView", tapOnTimeView);
     visitor.Field("delayAfterRewardReceived", delayAfterRewardReceived);
+    visitor.Field("reward", reward);
 }
 
 void CompletedWindow::Construct(ICurrencyManager* currencyManager, ILevelsGenerator* levelsGenerator,
@@ -50,6 +52,7 @@ void CompletedWindow::Open() {
     ActivateAllButtons();
     if (tapOnTimeView) tapOnTimeView->PlayArrow();
     UpdateInfo();
+    if (rewardView && reward.Count() > 0) rewardView->SetText(reward.Currencies().front()->Amount());
     if (!fakeLeaderboard) {
         ShowRewardGroupNow();
         return;
@@ -104,11 +107,22 @@ void CompletedWindow::PlayRewardAnimations(std::function<void()> onComplete) {
 void CompletedWindow::OnNextButtonClick() {
     if (tapOnTimeView) tapOnTimeView->StopArrow();
     DeactivateAllButtons();
+    CreditReward();
     engine::Ref<CompletedWindow> self(this);
     PlayRewardAnimations([self] {
         if (self) self->OnRewardCountedDown();
     });
     onFinishButtonClicked.Invoke();
+}
+
+// A claim that showed "Claim x3" pays three times the reward; an arrow in no range (logged by the
+// view) pays the reward once. The coins fly from the reward view.
+void CompletedWindow::CreditReward() {
+    if (!currencyManager || reward.IsEmpty()) return;
+    int multiplier = tapOnTimeView ? tapOnTimeView->GetCurrentMultiplier() : 1;
+    if (multiplier < 1) multiplier = 1;
+    engine::Vector3 from = rewardView ? rewardView->transform().position() : transform().position();
+    currencyManager->IncreaseBalance(reward * static_cast<std::uint64_t>(multiplier), from);
 }
 
 void CompletedWindow::OnRewardCountedDown() {

@@ -1,12 +1,13 @@
 #pragma once
 // The level-completed window: a swinging arrow picks the reward multiplier shown on the claim
-// button, an optional fake leaderboard plays first, and claiming counts the reward view down
-// before OnRewardReceived. The multiplier is only shown; the window credits nothing.
+// button, an optional fake leaderboard plays first, and claiming credits the reward times the
+// multiplier the arrow stopped at, then counts the reward view down before OnRewardReceived.
 // Groups: 0 = reward, 1 = fake leaderboard.
 #include <functional>
 
 #include "engine/events/Event.h"
 #include "engine/types/TypeRegistry.h"
+#include "game/core/currencies/Price.h"
 #include "game/core/services/IInjectable.h"
 #include "game/ui/windows/UIWindowGroups.h"
 
@@ -47,6 +48,8 @@ public:
     FakeLeaderboard* fakeLeaderboard = nullptr;
     TapOnTimeView* tapOnTimeView = nullptr;
     float delayAfterRewardReceived = 0.5f;
+    // What a claim pays before the multiplier; the reward view shows its first entry.
+    Price reward;
 
 protected:
     void Update() override;
@@ -57,6 +60,7 @@ protected:
 private:
     void Construct(ICurrencyManager* currencyManager, ILevelsGenerator* levelsGenerator, IUIFactory* uiFactory);
     void OnRewardCountedDown();
+    void CreditReward();
 
     ICurrencyManager* currencyManager = nullptr;
     ILevelsGenerator* levelsGenerator = nullptr;

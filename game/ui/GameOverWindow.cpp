@@ -9,7 +9,7 @@ void GameOverWindow::DescribeType(engine::TypeBuilder<GameOverWindow>& type) { t
 
 void GameOverWindow::VisitFields(engine::FieldVisitor& visitor) {
     UIWindow::VisitFields(visitor);
-    visitor.Field("nextButton", nextButton);
+    visitor.Required("nextButton", nextButton);
 }
 
 void GameOverWindow::SignEvents() {

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/city/ICameraManager.h"
 #include "game/core/services/Injection.h"
+#include "game/progression/choices/ChoicesPopup.h"
 #include "game/progression/globalupgrades/GlobalUpgradesPopup.h"
 #include "game/ui/CompletedWindow.h"
 #include "game/ui/GameOverWindow.h"
@@ -42,6 +43,7 @@ void UI::VisitFields(engine::FieldVisitor& visitor) {
     visitor.Required("QuestTargetWindow", QuestTargetWindow);
     visitor.Required("GlobalUpgradesPopup", GlobalUpgradesPopup);
     visitor.Required("AreaClearedPopup", AreaClearedPopup);
+    visitor.Required("ChoicesPopup", ChoicesPopup);
     visitor.Required("TextBubblePopup", TextBubblePopup);
     visitor.Required("banner", banner);
     visitor.Field("showBannerOnStart", showBannerOnStart);

@@ -66,7 +66,6 @@ public:
     lawn::QuestTargetWindow* QuestTargetWindow = nullptr;
     lawn::GlobalUpgradesPopup* GlobalUpgradesPopup = nullptr;
     lawn::AreaClearedPopup* AreaClearedPopup = nullptr;
-    // No choices popup is built; the reference stays empty.
     lawn::ChoicesPopup* ChoicesPopup = nullptr;
     lawn::TextBubblePopup* TextBubblePopup = nullptr;
     engine::RectTransform* banner = nullptr;

@@ -42,8 +42,8 @@ void UIFactory::Initialize(std::function<void()> onComplete) {
         std::function<void(lawn::UI*)>([self, onComplete = std::move(onComplete)](lawn::UI* copy) {
             if (!self) return;
             self->ui = copy;
-            // A template without the root component has already been reported by the provider;
-            // the root stays unset and the start-up keeps waiting for it.
+            // A template without the root component has been reported by the provider (a start-up
+            // error for the runner); the root stays unset.
             if (copy) {
                 copy->Initialize();
                 engine::Log(engine::Format("{0} is ready.", copy->sceneObject().name));

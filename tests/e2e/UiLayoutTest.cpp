@@ -39,6 +39,7 @@
 #include "game/core/factory/IGameFactory.h"
 #include "game/core/services/ServicesLocator.h"
 #include "game/progression/globalupgrades/GlobalUpgradesConfig.h"
+#include "game/ui/debug/DebugMenu.h"
 #include "game/progression/globalupgrades/GlobalUpgradesPopup.h"
 #include "game/progression/globalupgrades/GlobalUpgradesPopupItem.h"
 #include "game/progression/missions/MissionConfig.h"
@@ -270,6 +271,14 @@ void UiLayoutTest::CheckTheInterface() {
         window->OpenNow();
         Settle();
         Check(kUI, root);
+    }
+    for (DebugMenu* menu : root.GetComponentsInChildren<DebugMenu>(true)) {
+        menu->Open();
+        menu->ShowFPS();
+        Settle();
+        Check(kUI, root);
+        menu->HideFPS();
+        menu->Close();
     }
 }
 

@@ -3,10 +3,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,7 +16,9 @@
 #include <unistd.h>
 
 #include "app/runner/Cli.h"
+#include "app/runner/ExitSignals.h"
 #include "app/runner/GameHost.h"
+#include "app/runner/ScreenLook.h"
 #include "app/window/SdlInputDevice.h"
 #include "app/window/WindowRunner.h"
 #include "engine/core/Errors.h"
@@ -25,6 +29,7 @@
 #include "engine/storage/SaveFile.h"
 #include "game/core/states/GameStateMachine.h"
 #include "game/core/states/IntroState.h"
+#include "game/ui/debug/DebugMenu.h"
 
 namespace lawn::app {
 namespace {
@@ -293,23 +298,60 @@ TEST(WindowTest, HasWindowAnswersWhetherADisplayOpens) {
     EXPECT_TRUE(fs::exists(work.path / "done"));
 }
 
+TEST(WindowTest, TheDebugMenusKeyChordReachesTheGameThroughTheWindow) {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    TempDirectory work("chord");
+    const int code = RunChildUnderXvfb("WindowChild.HoldsTheDebugChord", "LAWN_WINDOW_CHILD='" + work.path.string() + "'");
+    if (!fs::exists(work.path / "display")) GTEST_SKIP() << "no virtual display could be opened";
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(fs::exists(work.path / "done"));
+}
+
+TEST(WindowTest, AFailedStartUpSaysWhyInTheWindowUntilItIsClosed) {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    TempDirectory work("window-error");
+    const int code = RunChildUnderXvfb("WindowChild.ShowsWhyTheStartUpFailed", "LAWN_WINDOW_CHILD='" + work.path.string() + "'");
+    if (!fs::exists(work.path / "display")) GTEST_SKIP() << "no virtual display could be opened";
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(fs::exists(work.path / "done"));
+}
+
+TEST(WindowTest, ASignalClosesTheWindowAsTheCloseButtonDoes) {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    TempDirectory work("window-signal");
+    const int code = RunChildUnderXvfb("WindowChild.EndsOnASignal", "LAWN_WINDOW_CHILD='" + work.path.string() + "'");
+    if (!fs::exists(work.path / "display")) GTEST_SKIP() << "no virtual display could be opened";
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(fs::exists(work.path / "done"));
+    EXPECT_TRUE(ProgressIsSaved(work.path / "data"));
+}
+
 // The child halves: skipped unless started by the tests above.
+GameOptions ChildGame(const fs::path& work) {
+    GameOptions options;
+    options.contentDirectory = Content();
+    options.dataDirectory = work / "data";
+    options.seed = 7;
+    return options;
+}
+
+// The child's game booted out of the initialization state (where focus-lost saves).
+std::unique_ptr<GameHost> BootOutOfInitialization(const fs::path& work) {
+    auto host = std::make_unique<GameHost>(ChildGame(work));
+    host->Boot();
+    host->RunFrames(5);
+    host->StateMachine()->Enter<IntroState>();
+    return host;
+}
+
 TEST(WindowChild, RunsUntilTheScriptedClose) {
     const char* directory = ChildDirectory();
     if (!directory) GTEST_SKIP() << "runs only under WindowTest";
     const fs::path work(directory);
     if (!CanOpenWindow()) return;
     std::ofstream(work / "display") << "up";
-
-    GameOptions options;
-    options.contentDirectory = Content();
-    options.dataDirectory = work / "data";
-    options.seed = 7;
-    GameHost host(options);
-    host.Boot();
-    host.RunFrames(5);
-    // Out of the initialization state, where focus-lost saves.
-    host.StateMachine()->Enter<IntroState>();
+    auto booted = BootOutOfInitialization(work);
+    GameHost& host = *booted;
     WindowOptions window;
     window.width = 360;
     window.height = 640;
@@ -319,6 +361,86 @@ TEST(WindowChild, RunsUntilTheScriptedClose) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.frames, 20);
     EXPECT_EQ(engine::Screen::width(), 360);
+    if (!::testing::Test::HasFailure()) std::ofstream(work / "done") << "ok";
+}
+
+// The keys go in as SDL events, the way a keyboard sends them to the window.
+TEST(WindowChild, HoldsTheDebugChord) {
+    const char* directory = ChildDirectory();
+    if (!directory) GTEST_SKIP() << "runs only under WindowTest";
+    const fs::path work(directory);
+    if (!CanOpenWindow()) return;
+    std::ofstream(work / "display") << "up";
+    GameHost host(ChildGame(work));
+    host.Boot();
+    DebugMenu* menu = nullptr;
+    for (int frame = 0; frame < 600 && !menu; ++frame) {
+        host.Frame();
+        const auto menus = FindAll<DebugMenu>();
+        if (!menus.empty()) menu = menus.front();
+    }
+    ASSERT_NE(menu, nullptr);
+    host.RunFrames(2);
+    ASSERT_FALSE(menu->IsOpen());
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    for (SDL_Keycode key : {SDLK_d, SDLK_e, SDLK_v}) {
+        SDL_Event down = Key(SDL_KEYDOWN, key);
+        SDL_PushEvent(&down);
+    }
+    WindowOptions window;
+    window.width = 270;
+    window.height = 480;
+    window.quitAfterFrames = 5;
+    EXPECT_EQ(RunWindow(host, window).exitCode, 0);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    EXPECT_TRUE(menu->IsOpen());
+    if (!::testing::Test::HasFailure()) std::ofstream(work / "done") << "ok";
+}
+
+TEST(WindowChild, ShowsWhyTheStartUpFailed) {
+    const char* directory = ChildDirectory();
+    if (!directory) GTEST_SKIP() << "runs only under WindowTest";
+    const fs::path work(directory);
+    if (!CanOpenWindow()) return;
+    std::ofstream(work / "display") << "up";
+    const fs::path content = work / "content";
+    fs::copy(Content(), content, fs::copy_options::recursive);
+    fs::remove(content / "templates/ui/UI.json");
+    ::testing::internal::CaptureStderr();
+    const int code = RunGame({"--content", content.string(), "--data-dir", (work / "data").string(), "--size", "360x640",
+                              "--quit-after-frames", "15", "--screenshot", (work / "last.png").string()});
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(err.find("templates/ui/UI"), std::string::npos) << err;
+    // The last frame is the error screen: its plain background with light text on it.
+    std::ifstream in(work / "last.png", std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    engine::DecodedImage shot;
+    std::string error;
+    ASSERT_TRUE(engine::DecodeImage(bytes, shot, error, 4096)) << error;
+    EXPECT_EQ(shot.pixels[0], engine::Color32(38, 42, 48, 255));
+    std::size_t light = 0;
+    for (engine::Color32 p : shot.pixels) light += p.r > 200 && p.g > 200 && p.b > 200;
+    EXPECT_GT(light, 200u);
+    if (!::testing::Test::HasFailure()) std::ofstream(work / "done") << "ok";
+}
+
+TEST(WindowChild, EndsOnASignal) {
+    const char* directory = ChildDirectory();
+    if (!directory) GTEST_SKIP() << "runs only under WindowTest";
+    const fs::path work(directory);
+    if (!CanOpenWindow()) return;
+    std::ofstream(work / "display") << "up";
+    auto host = BootOutOfInitialization(work);
+    ExitSignals signals;
+    WindowOptions window;
+    window.width = 360;
+    window.height = 640;
+    window.exitSignals = &signals;
+    std::raise(SIGTERM);
+    const WindowRun run = RunWindow(*host, window);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.frames, 0);
     if (!::testing::Test::HasFailure()) std::ofstream(work / "done") << "ok";
 }
 

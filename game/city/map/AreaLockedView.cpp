@@ -7,7 +7,10 @@
 #include "game/city/map/Area.h"
 #include "game/core/configs/IConfigsProvider.h"
 #include "game/core/services/Injection.h"
+#include "game/progression/globalupgrades/GlobalUpgradesPopup.h"
 #include "game/ui/IUIFactory.h"
+#include "game/ui/UI.h"
+#include "game/ui/buttons/HyperCasualButton.h"
 
 namespace lawn {
 
@@ -21,6 +24,7 @@ void AreaLockedView::VisitFields(engine::FieldVisitor& visitor) {
     visitor.Field("lockGroup", lockGroup);
     visitor.Field("placeholderGroup", placeholderGroup);
     visitor.Field("areaNameText", areaNameText);
+    visitor.Required("unlockButton", unlockButton);
 }
 
 void AreaLockedView::Construct(IConfigsProvider* configsProvider, IUIFactory* uiFactory) {
@@ -43,12 +47,22 @@ void AreaLockedView::ShowGroups(bool locked) {
     if (engine::SceneObject* group = placeholderGroup.Get()) group->SetActive(!locked);
 }
 
-// The unlock button that opens the global upgrades popup joins here once the UI has buttons
-// and that popup.
 void AreaLockedView::Start() {
     Area* owner = sceneObject().GetComponentInParent<Area>(true);
     engine::Label* label = areaNameText.Get();
     if (owner && label) label->SetText(owner->Config().Name);
+    if (HyperCasualButton* button = unlockButton.Get())
+        button->OnClickUp.Add(this, &AreaLockedView::ShowGlobalUpgradesPopup);
+}
+
+void AreaLockedView::OnDestroy() {
+    if (HyperCasualButton* button = unlockButton.Get())
+        button->OnClickUp.Remove(this, &AreaLockedView::ShowGlobalUpgradesPopup);
+}
+
+void AreaLockedView::ShowGlobalUpgradesPopup() {
+    lawn::UI* ui = uiFactory ? uiFactory->UI() : nullptr;
+    if (ui && ui->GlobalUpgradesPopup) ui->GlobalUpgradesPopup->Show();
 }
 
 }  // namespace lawn

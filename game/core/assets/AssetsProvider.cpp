@@ -111,13 +111,14 @@ engine::Task<engine::Component*> AssetsProvider::InstantiateComponentAsync(const
                                                                            InjectionMethod injectionMethod) {
     engine::TaskCompletionSource<engine::Component*> completion;
     std::string id = assetReference.AssetGUID();
-    Request(assetReference, [completion, finder, injectionMethod, id](const engine::AsyncLoad& handle) mutable {
+    engine::AssetLoader* assets = &Loader();
+    Request(assetReference, [completion, finder, injectionMethod, id, assets](const engine::AsyncLoad& handle) mutable {
         if (!handle.Succeeded()) {
             completion.SetException(LoadError(handle));
             return;
         }
         try {
-            completion.SetResult(InstantiateTemplate(TemplateOf(handle.Result(), id), finder, injectionMethod));
+            completion.SetResult(Reported(*assets, id, InstantiateTemplate(TemplateOf(handle.Result(), id), finder, injectionMethod)));
         } catch (...) {
             completion.SetException(std::current_exception());
         }
@@ -129,17 +130,24 @@ void AssetsProvider::InstantiateComponentAsync(const engine::AssetReference& ass
                                                std::function<void(engine::Component*)> onComplete,
                                                InjectionMethod injectionMethod) {
     std::string id = assetReference.AssetGUID();
-    Request(assetReference, [onComplete = std::move(onComplete), finder, injectionMethod, id](const engine::AsyncLoad& handle) {
+    engine::AssetLoader* assets = &Loader();
+    Request(assetReference, [onComplete = std::move(onComplete), finder, injectionMethod, id, assets](const engine::AsyncLoad& handle) {
         if (!handle.Succeeded()) return;
         engine::Component* component = nullptr;
         try {
-            component = InstantiateTemplate(TemplateOf(handle.Result(), id), finder, injectionMethod);
+            component = Reported(*assets, id, InstantiateTemplate(TemplateOf(handle.Result(), id), finder, injectionMethod));
         } catch (const std::exception& e) {
             engine::LogError("Failed to instantiate '" + id + "': " + e.what());
             return;
         }
         if (onComplete) onComplete(component);
     });
+}
+
+// The caller gets null, and whoever watches the loader for what did not arrive hears of it.
+engine::Component* AssetsProvider::Reported(engine::AssetLoader& assets, const std::string& id, engine::Component* instance) {
+    if (!instance) assets.ReportFailure("Failed to instantiate '" + id + "': it has no component of the kind asked for");
+    return instance;
 }
 
 engine::Component* AssetsProvider::InstantiateTemplate(engine::SceneObject& templateObject, ComponentFinder finder,

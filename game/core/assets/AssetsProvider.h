@@ -81,6 +81,7 @@ private:
                                                    bool worldPositionStays, InjectionMethod injectionMethod);
     static engine::Component* InstantiateTemplate(engine::SceneObject& templateObject, ComponentFinder finder,
                                                   InjectionMethod injectionMethod);
+    static engine::Component* Reported(engine::AssetLoader& assets, const std::string& id, engine::Component* instance);
 
     // Calls onDone with the completed handle: at once for a cached reference, else when the load
     // (new or joined) completes, successfully or not.

@@ -3,8 +3,14 @@
 #include <string>
 
 #include "engine/core/Errors.h"
+#include "engine/types/FieldVisitor.h"
 
 namespace lawn {
+
+void CurrenciesConfig::VisitFields(engine::FieldVisitor& visitor) {
+    ConfigsContainerDictionary::VisitFields(visitor);
+    visitor.Field("HideExperienceInViews", HideExperienceInViews);
+}
 
 int CurrenciesConfig::GetTextSpriteIndex(CurrencyId currencyId) {
     switch (currencyId) {

@@ -13,6 +13,8 @@ public:
     // engine::ArgumentOutOfRangeError naming "currencyId".
     static int GetTextSpriteIndex(CurrencyId currencyId);
 
+    void VisitFields(engine::FieldVisitor& visitor) override;
+
     // When set, the price views leave Experience entries out of the prices they show.
     bool HideExperienceInViews = true;
 };

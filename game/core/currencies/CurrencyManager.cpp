@@ -10,6 +10,7 @@
 #include "game/core/configs/IConfigsProvider.h"
 #include "game/core/save/IPlayerProgressManager.h"
 #include "game/core/save/PlayerProgress.h"
+#include "game/core/save/SaveLoadManager.h"
 #include "game/core/services/Injection.h"
 #include "game/progression/globalupgrades/GlobalUpgradesConfig.h"
 #include "game/ui/HUD.h"
@@ -45,10 +46,13 @@ void CurrencyManager::DescribeType(engine::TypeBuilder<CurrencyManager>& type) {
 }
 
 void CurrencyManager::Construct(IPlayerProgressManager* playerProgressManager, IUIFactory* uiFactory,
-                                IConfigsProvider* configsProvider) {
+                                IConfigsProvider* configsProvider, SaveLoadManager* saveLoadManager) {
     this->playerProgressManager = playerProgressManager;
     this->uiFactory = uiFactory;
     this->configsProvider = configsProvider;
+    // The first OnSave subscriber: the rewards are in the record before anything else is saved.
+    saveSubscription = saveLoadManager ? saveLoadManager->OnSave.Subscribe([this] { PayRewardsInFlight(); })
+                                       : engine::Subscription();
 }
 
 lawn::PlayerProgress& CurrencyManager::Progress() const {
@@ -199,11 +203,31 @@ void CurrencyManager::IncreaseBalance(CurrencyId currencyId, std::uint64_t amoun
         return;
     }
     const int particles = static_cast<int>(std::min<std::uint64_t>(amount, MaxRewardParticles));
-    // The flight may outlive this component (a run shutting down); then nobody is paid.
+    auto reward = std::make_shared<RewardInFlight>(RewardInFlight{currencyId, amount});
+    rewardsInFlight.push_back(reward);
+    // The flight may outlive this component (a run shutting down); its reward is then in the save.
     engine::Ref<CurrencyManager> self(this);
-    system->Play(fromWorldPosition, particles, [self, currencyId, amount] {
-        if (CurrencyManager* manager = self.Get()) manager->IncreaseBalance(currencyId, amount);
+    system->Play(fromWorldPosition, particles, [self, reward] {
+        if (CurrencyManager* manager = self.Get()) manager->Land(*reward);
     });
+}
+
+void CurrencyManager::Land(RewardInFlight& reward) {
+    std::erase_if(rewardsInFlight, [&](const auto& r) { return r.get() == &reward; });
+    if (!reward.paid) {
+        reward.paid = true;
+        GetCurrency(reward.id).Add(reward.amount);
+    }
+    PlayCounterPopup(reward.id);
+}
+
+void CurrencyManager::PayRewardsInFlight() {
+    auto unpaid = std::move(rewardsInFlight);
+    rewardsInFlight.clear();
+    for (auto& reward : unpaid) {
+        reward->paid = true;
+        GetCurrency(reward->id).Add(reward->amount);
+    }
 }
 
 void CurrencyManager::ReduceBalance(const Price& price) {

@@ -4,6 +4,10 @@
 // them, but change them only through here. Every change is written back into the save record
 // before anyone else hears of it: the write-back handlers are the first subscribers of each
 // currency, so the record and OnCurrencyChanged are up to date when the views' handlers run.
+//
+// A reward that flies to its counter is paid when its particles arrive, or by the next save if
+// that comes first: every save holds every reward already earned, so one in the air when the app
+// closes is not lost. Its particles still fly on; they pay nothing more when they land.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -21,6 +25,7 @@ class IConfigsProvider;
 class IPlayerProgressManager;
 class IUIFactory;
 class PlayerProgress;
+class SaveLoadManager;
 
 class CurrencyManager : public engine::Component, public ICurrencyManager {
 public:
@@ -62,8 +67,16 @@ protected:
     void OnDestroy() override;
 
 private:
+    struct RewardInFlight {
+        CurrencyId id;
+        std::uint64_t amount;
+        bool paid = false;
+    };
+
     void Construct(IPlayerProgressManager* playerProgressManager, IUIFactory* uiFactory,
-                   IConfigsProvider* configsProvider);
+                   IConfigsProvider* configsProvider, SaveLoadManager* saveLoadManager);
+    void Land(RewardInFlight& reward);
+    void PayRewardsInFlight();
 
     // The write-back handlers, one per currency; each receives the change its OnChanged carried.
     void UpdateBills(std::uint64_t change);
@@ -81,6 +94,8 @@ private:
     IConfigsProvider* configsProvider = nullptr;
     IUIFactory* uiFactory = nullptr;
     bool isInitialized = false;
+    std::vector<std::shared_ptr<RewardInFlight>> rewardsInFlight;
+    engine::Subscription saveSubscription;
     engine::Event<CurrencyId, std::uint64_t> onCurrencyChanged;
     // Currencies replaced by a repeated Initialize stay alive: views may still hold them.
     std::vector<std::unique_ptr<Currency>> replacedCurrencies;

@@ -60,62 +60,65 @@ void LevelsGeneratorAssets::SpawnNextLevel() {
     if (IsEmpty()) return;
     int startingCount = StartingLevelTemplatesCount();
     if (!StartingLevelTemplatesQueue.IsFits(currentLevelIndex + 1) && !RandomLevelTemplatesQueue.IsEmpty()) {
-        SpawnLevel(RandomLevelTemplatesQueue.SelectNextLevelTemplate());
+        SpawnLevel(RandomLevelTemplatesQueue.SelectNextLevelTemplate()).Forget();
         currentLevelIndex = startingCount + RandomLevelTemplatesQueue.CurrentLevelIndex();
     } else {
-        SpawnLevel(StartingLevelTemplatesQueue.SelectNextLevelTemplate());
+        SpawnLevel(StartingLevelTemplatesQueue.SelectNextLevelTemplate()).Forget();
         currentLevelIndex = StartingLevelTemplatesQueue.CurrentLevelIndex();
     }
     Save();
 }
 
-void LevelsGeneratorAssets::RespawnCurrentLevel() {
-    if (IsEmpty()) return;
+// The index and the save follow the spawn; a failed spawn faults the task before either.
+engine::Task<void> LevelsGeneratorAssets::RespawnCurrentLevel() {
+    if (IsEmpty()) co_return;
+    engine::Ref<LevelsGeneratorAssets> self(this);
     if (StartingLevelTemplatesQueue.IsFits(currentLevelIndex)) {
-        SpawnLevel(StartingLevelTemplatesQueue.CurrentLevel());
+        co_await SpawnLevel(StartingLevelTemplatesQueue.CurrentLevel());
+        if (!self) co_return;
         currentLevelIndex = StartingLevelTemplatesQueue.CurrentLevelIndex();
     } else {
-        SpawnLevel(RandomLevelTemplatesQueue.CurrentLevel());
+        co_await SpawnLevel(RandomLevelTemplatesQueue.CurrentLevel());
+        if (!self) co_return;
         currentLevelIndex = StartingLevelTemplatesCount() + RandomLevelTemplatesQueue.CurrentLevelIndex();
     }
     Save();
 }
 
-void LevelsGeneratorAssets::SpawnStartingLevel(int startingLevelIndex) {
-    if (IsEmpty()) return;
+engine::Task<void> LevelsGeneratorAssets::SpawnStartingLevel(int startingLevelIndex) {
+    if (IsEmpty()) co_return;
+    engine::Ref<LevelsGeneratorAssets> self(this);
     if (StartingLevelTemplatesQueue.IsFits(startingLevelIndex)) {
         currentLevelIndex = startingLevelIndex;
-        SpawnLevel(StartingLevelTemplatesQueue.SelectLevelTemplateBy(startingLevelIndex));
+        co_await SpawnLevel(StartingLevelTemplatesQueue.SelectLevelTemplateBy(startingLevelIndex));
+        if (!self) co_return;
         currentLevelNumber = startingLevelIndex + 1;
     }
     Save();
 }
 
-void LevelsGeneratorAssets::SpawnRandomLevel(int randomLevelIndex) {
-    if (IsEmpty()) return;
+engine::Task<void> LevelsGeneratorAssets::SpawnRandomLevel(int randomLevelIndex) {
+    if (IsEmpty()) co_return;
+    engine::Ref<LevelsGeneratorAssets> self(this);
     if (RandomLevelTemplatesQueue.IsFits(randomLevelIndex)) {
         currentLevelIndex = StartingLevelTemplatesCount() + randomLevelIndex;
-        SpawnLevel(RandomLevelTemplatesQueue.SelectLevelTemplateBy(randomLevelIndex));
+        co_await SpawnLevel(RandomLevelTemplatesQueue.SelectLevelTemplateBy(randomLevelIndex));
+        if (!self) co_return;
     }
     Save();
 }
 
 // Only the Level component's own class levels are injected, not the rest of the template. A
-// failed load never calls back (the provider logs it).
-void LevelsGeneratorAssets::SpawnLevel(const engine::AssetReference& reference) {
-    assetsProvider->InstantiateAsync<Level>(
-        reference,
-        [self = engine::Ref<LevelsGeneratorAssets>(this), reference](Level* level) {
-            if (self) self->OnLevelInstantiated(reference, level);
-        },
-        InjectionMethod::ClassHierarchy);
+// generator gone meanwhile leaves the copy to its scene.
+engine::Task<void> LevelsGeneratorAssets::SpawnLevel(engine::AssetReference reference) {
+    engine::Ref<LevelsGeneratorAssets> self(this);
+    Level* level = co_await assetsProvider->InstantiateAsync<Level>(reference, InjectionMethod::ClassHierarchy);
+    if (!self) co_return;
+    if (!level) throw engine::InvalidOperationError("The level template " + reference.id + " has no Level component.");
+    OnLevelInstantiated(reference, level);
 }
 
 void LevelsGeneratorAssets::OnLevelInstantiated(const engine::AssetReference& reference, Level* level) {
-    if (!level) {
-        engine::LogError("The level template " + reference.id + " has no Level component.");
-        return;
-    }
     if (Level* previous = currentLevel.Get()) engine::Destroy(&previous->sceneObject());
     if (!currentLevelReference.IsEmpty()) assetsProvider->Release(currentLevelReference);
     currentLevel = level;

@@ -32,10 +32,10 @@ public:
     engine::Event<Level*>& OnLevelSpawned() override { return onLevelSpawned; }
 
     void Initialize() override;
-    void RespawnCurrentLevel() override;
+    engine::Task<void> RespawnCurrentLevel() override;
     void SpawnNextLevel() override;
-    void SpawnRandomLevel(int randomLevelIndex) override;
-    void SpawnStartingLevel(int startingLevelIndex) override;
+    engine::Task<void> SpawnRandomLevel(int randomLevelIndex) override;
+    engine::Task<void> SpawnStartingLevel(int startingLevelIndex) override;
     void IncrementCurrentLevelNumber() override { ++currentLevelNumber; }
     void Load() override;
     void Save() override;
@@ -46,7 +46,7 @@ public:
 private:
     void Construct(IPlayerProgressManager* playerProgressManager, ISceneLoader* sceneLoader,
                    IAssetsProvider* assetsProvider);
-    void SpawnLevel(const engine::AssetReference& reference);
+    engine::Task<void> SpawnLevel(engine::AssetReference reference);
     void OnLevelInstantiated(const engine::AssetReference& reference, Level* level);
 
     engine::Ref<Level> currentLevel;

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Errors.h"
+#include "engine/text/EnumNames.h"
 #include "game/core/save/PlayerProgress.h"
 
 namespace lawn {
@@ -135,22 +136,23 @@ bool Bool(const json& value, const std::string& path) {
     return value.get<bool>();
 }
 
+// Every float of the record is a position, a colour, a hue or a duration: a non-finite one (which
+// the writer can store) would break whatever reads it, so it is refused like a value of the
+// wrong kind.
 float Float(const json& value, const std::string& path) {
-    if (value.is_string()) {
-        const auto& text = value.get_ref<const std::string&>();
-        if (text == "NaN") return std::numeric_limits<float>::quiet_NaN();
-        if (text == "Infinity") return std::numeric_limits<float>::infinity();
-        if (text == "-Infinity") return -std::numeric_limits<float>::infinity();
-    } else if (value.is_number()) {
+    if (value.is_number()) {
         const double v = value.get<double>();
         if (std::fabs(v) <= static_cast<double>(FLT_MAX)) return static_cast<float>(v);
     }
-    Fail(path, "a single-precision number, \"NaN\", \"Infinity\" or \"-Infinity\"");
+    Fail(path, "a finite single-precision number");
 }
 
+// A number that is no member of the enumeration would leave its reader without a case.
 template <class E>
 E EnumOf(const json& value, const std::string& path) {
-    return static_cast<E>(Int32(value, path));
+    const auto member = static_cast<E>(Int32(value, path));
+    if (!engine::IsDefined(member)) Fail(path, "one of the " + std::to_string(engine::EnumMembers<E>().size()) + " known values");
+    return member;
 }
 
 engine::DateTime DateOf(const json& value, const std::string& path) {

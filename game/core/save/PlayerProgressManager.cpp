@@ -3,10 +3,13 @@
 #include <exception>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
+#include "engine/text/EnumNames.h"
+#include "game/city/AreaId.h"
 #include "game/core/save/PlayerProgress.h"
 #include "game/core/save/PlayerProgressJson.h"
 #include "game/core/save/SaveLoadManager.h"
@@ -23,18 +26,44 @@ void PlayerProgressManager::DescribeType(engine::TypeBuilder<PlayerProgressManag
 
 void PlayerProgressManager::Construct(SaveLoadManager* saveLoadManager) { this->saveLoadManager = saveLoadManager; }
 
+namespace {
+
+// The areas keep their painted grass in the settings store under their AreaId names.
+std::vector<std::string> GrassTextureKeys() {
+    std::vector<std::string> keys;
+    for (AreaId id : engine::EnumValues<AreaId>())
+        if (id != AreaId::None) keys.push_back(engine::ToString(id));
+    return keys;
+}
+
+}  // namespace
+
+// A record that cannot be read is set aside in one pass with the grass that belongs to it: a
+// fresh record on the old grass would pay for every stroke already mowed a second time.
 void PlayerProgressManager::Load() {
     auto progress = std::make_unique<lawn::PlayerProgress>(1);
-    nlohmann::json stored;
-    if (saveLoadManager->TryLoadJson(ProgressKey, stored)) {
-        try {
-            progress = std::make_unique<lawn::PlayerProgress>(FromJson(stored));
-        } catch (const std::exception& e) {
-            saveLoadManager->Quarantine(ProgressKey, e.what());
-            engine::LogError(std::string("The saved progress could not be read (") + e.what() +
-                             "); it has been set aside and the game starts from a new record.");
+    std::string problem;
+    saveLoadManager->InOnePass([&] {
+        if (!saveLoadManager->Has(ProgressKey)) return;
+        nlohmann::json stored;
+        // Undecodable bytes are set aside by the storage itself, which logs why.
+        if (!saveLoadManager->TryLoadJson(ProgressKey, stored)) {
+            problem = "its bytes do not decode";
+        } else {
+            try {
+                progress = std::make_unique<lawn::PlayerProgress>(FromJson(stored));
+            } catch (const std::exception& e) {
+                problem = e.what();
+                saveLoadManager->Quarantine(ProgressKey, problem);
+            }
         }
-    }
+        if (problem.empty()) return;
+        for (const std::string& key : GrassTextureKeys())
+            saveLoadManager->QuarantineSetting(key, "the grass of a saved progress that could not be read");
+    });
+    if (!problem.empty())
+        engine::LogError("The saved progress could not be read (" + problem +
+                         "); it has been set aside with its grass and the game starts from a new record.");
     Replace(std::move(progress));
     FixPlayerProgress();
 }

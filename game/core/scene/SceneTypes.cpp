@@ -1,6 +1,7 @@
 #include "game/core/scene/SceneTypes.h"
 
 #include "engine/types/TypeRegistry.h"
+#include "game/core/scene/AnimatorRootMotionExtractor.h"
 #include "game/core/scene/CameraFacingComponents.h"
 #include "game/core/scene/OffsetAnimator.h"
 #include "game/core/scene/Rotator.h"
@@ -11,6 +12,7 @@ namespace lawn {
 
 void RegisterSceneTypes() {
     auto& types = engine::TypeRegistry::Instance();
+    types.Describe<AnimatorRootMotionExtractor>("AnimatorRootMotionExtractor");
     types.Describe<DeactivateOnAwake>("DeactivateOnAwake");
     types.Describe<DeactivateOnStart>("DeactivateOnStart");
     types.Describe<DestroyOnLoad>("DestroyOnLoad");

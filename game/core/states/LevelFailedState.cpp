@@ -19,8 +19,12 @@ void LevelFailedState::Construct(GameStateMachine* gameStateMachine, IUIFactory*
     this->uiFactory = uiFactory;
 }
 
+// The window is shown here, since nothing else opens it; like every window it closes the HUD,
+// which the play state opens again.
 void LevelFailedState::Enter() {
-    Window().OnNextButtonClicked().Add(this, &LevelFailedState::OnNextButtonClicked);
+    GameOverWindow& window = Window();
+    window.OnNextButtonClicked().Add(this, &LevelFailedState::OnNextButtonClicked);
+    window.OpenAnimated();
 }
 
 void LevelFailedState::Exit() {

@@ -1,5 +1,5 @@
 #pragma once
-// Reached from the debug menu: waits for the game-over window's Next button.
+// Reached from the debug menu: shows the game-over window and waits for its Next button.
 #include "engine/types/TypeRegistry.h"
 #include "game/core/states/IState.h"
 

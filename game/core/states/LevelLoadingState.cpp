@@ -32,7 +32,7 @@ void LevelLoadingState::Enter() {
             levelsGenerator->IncrementCurrentLevelNumber();
             break;
         case Action::RespawnCurrentLevel:
-            levelsGenerator->RespawnCurrentLevel();
+            levelsGenerator->RespawnCurrentLevel().Forget();
             break;
         default:
             engine::LogError("Action needs to be set before entering LevelLoadingState.");

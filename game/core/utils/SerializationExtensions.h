@@ -1,6 +1,9 @@
 #pragma once
 // Objects to JSON text and back through their VisitFields description (the same form templates
 // and configs use).
+//
+// There is no binary form: reading arbitrary object graphs from bytes is a hazard (a crafted
+// stream can name any type) and nothing in the game stores data that way.
 #include <functional>
 #include <string>
 #include <string_view>

@@ -17,12 +17,12 @@ void ChoicesOutcomeGroup::DescribeType(engine::TypeBuilder<ChoicesOutcomeGroup>&
 }
 
 void ChoicesOutcomeGroup::VisitFields(engine::FieldVisitor& visitor) {
-    visitor.Field("rewardItemTemplate", rewardItemTemplate);
-    visitor.Field("rewardItemsContainer", rewardItemsContainer);
-    visitor.Field("chosenRewardText", chosenRewardText);
-    visitor.Field("description", description);
-    visitor.Field("descriptionSizeFitter", descriptionSizeFitter);
-    visitor.Field("okButton", okButton);
+    visitor.Required("rewardItemTemplate", rewardItemTemplate);
+    visitor.Required("rewardItemsContainer", rewardItemsContainer);
+    visitor.Required("chosenRewardText", chosenRewardText);
+    visitor.Required("description", description);
+    visitor.Required("descriptionSizeFitter", descriptionSizeFitter);
+    visitor.Required("okButton", okButton);
 }
 
 engine::Vector3 ChoicesOutcomeGroup::RewardsPosition() const {

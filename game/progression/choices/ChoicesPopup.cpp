@@ -24,12 +24,12 @@ void ChoicesPopup::DescribeType(engine::TypeBuilder<ChoicesPopup>& type) {
 
 void ChoicesPopup::VisitFields(engine::FieldVisitor& visitor) {
     UIPopup::VisitFields(visitor);
-    visitor.Field("itemTemplate", itemTemplate);
-    visitor.Field("itemRVTemplate", itemRVTemplate);
-    visitor.Field("choicesGroup", choicesGroup);
-    visitor.Field("outcomeGroup", outcomeGroup);
-    visitor.Field("contentSizeFitterUpdater", contentSizeFitterUpdater);
-    visitor.Field("titleText", titleText);
+    visitor.Required("itemTemplate", itemTemplate);
+    visitor.Required("itemRVTemplate", itemRVTemplate);
+    visitor.Required("choicesGroup", choicesGroup);
+    visitor.Required("outcomeGroup", outcomeGroup);
+    visitor.Required("contentSizeFitterUpdater", contentSizeFitterUpdater);
+    visitor.Required("titleText", titleText);
 }
 
 void ChoicesPopup::Construct(ICurrencyManager* currencyManager, IVibrationController* vibrationController) {

@@ -13,8 +13,8 @@ void ChoicesPopupItem::DescribeType(engine::TypeBuilder<ChoicesPopupItem>& type)
 }
 
 void ChoicesPopupItem::VisitFields(engine::FieldVisitor& visitor) {
-    visitor.Field("description", description);
-    visitor.Field("button", button);
+    visitor.Required("description", description);
+    visitor.Required("button", button);
     visitor.Field("isRV", isRV);
 }
 

@@ -11,7 +11,7 @@ namespace lawn {
 void RewardItem::DescribeType(engine::TypeBuilder<RewardItem>& type) { type.Base<engine::Component>().Factory(); }
 
 void RewardItem::VisitFields(engine::FieldVisitor& visitor) {
-    visitor.Field("rewardText", rewardText);
+    visitor.Required("rewardText", rewardText);
     visitor.Field("positiveColor", positiveColor);
     visitor.Field("negativeColor", negativeColor);
 }

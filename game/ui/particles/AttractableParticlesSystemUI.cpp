@@ -89,7 +89,13 @@ void AttractableParticlesSystemUI::Start() {
 }
 
 void AttractableParticlesSystemUI::OnDisable() {
-    // The flights' routines end with the object; their payments must not.
+    // The flights' routines end with the object; their payments must not. When the whole run is
+    // shutting down there is nobody left to pay or to vibrate (the services may be gone already),
+    // and what the flights carried went into the exit save.
+    if (const engine::Engine* running = engine::Engine::TryCurrent(); !running || running->isShuttingDown()) {
+        flights.clear();
+        return;
+    }
     FinishAllFlights();
     Stop();
 }

@@ -104,7 +104,8 @@ private:
     ICameraManager* cameraManager = nullptr;
     IUIFactory* uiFactory = nullptr;
     IVibrationController* vibrationController = nullptr;
-    // Flights under way; cut off by a deactivation, they complete at once.
+    // Flights under way; cut off by a deactivation, they complete at once (not when the run shuts
+    // down).
     std::vector<std::shared_ptr<Flight>> flights;
     bool poolCreated = false;
 };

@@ -19,9 +19,9 @@ void AreaOpenedWindow::DescribeType(engine::TypeBuilder<AreaOpenedWindow>& type)
 
 void AreaOpenedWindow::VisitFields(engine::FieldVisitor& visitor) {
     UIWindowGroups::VisitFields(visitor);
-    visitor.Field("AreasMap", AreasMap);
-    visitor.Field("MapNextButton", MapNextButton);
-    visitor.Field("GateNextButton", GateNextButton);
+    visitor.Required("AreasMap", AreasMap);
+    visitor.Required("MapNextButton", MapNextButton);
+    visitor.Required("GateNextButton", GateNextButton);
 }
 
 void AreaOpenedWindow::ShowEmptyGroup() { ShowGroup(kEmptyGroup); }

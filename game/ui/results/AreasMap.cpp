@@ -20,8 +20,8 @@ void AreasMap::DescribeType(engine::TypeBuilder<AreasMap>& type) {
 
 void AreasMap::VisitFields(engine::FieldVisitor& visitor) {
     engine::Component::VisitFields(visitor);
-    visitor.Field("areaItems", areaItems);
-    visitor.Field("markerIcon", markerIcon);
+    visitor.Required("areaItems", areaItems);
+    visitor.Required("markerIcon", markerIcon);
 }
 
 void AreasMap::Construct(IPlayerProgressManager* playerProgressManager) {

@@ -14,7 +14,7 @@ void AreasMapItem::DescribeType(engine::TypeBuilder<AreasMapItem>& type) {
 void AreasMapItem::VisitFields(engine::FieldVisitor& visitor) {
     engine::Component::VisitFields(visitor);
     visitor.Field("Id", Id);
-    visitor.Field("image", image);
+    visitor.Required("image", image);
     visitor.Field("animationDuration", animationDuration);
 }
 

@@ -13,7 +13,7 @@ void Counter::DescribeType(engine::TypeBuilder<Counter>& type) { type.Base<engin
 
 void Counter::VisitFields(engine::FieldVisitor& visitor) {
     visitor.Field("format", format);
-    visitor.Field("label", label);
+    visitor.Required("label", label);
     visitor.Field("value", value);
 }
 

@@ -35,10 +35,10 @@ void FakeLeaderboard::DescribeType(engine::TypeBuilder<FakeLeaderboard>& type) {
 }
 
 void FakeLeaderboard::VisitFields(engine::FieldVisitor& visitor) {
-    visitor.Field("data", data);
-    visitor.Field("items", items);
-    visitor.Field("frontPlayerItem", frontPlayerItem);
-    visitor.Field("scrollRect", scrollRect);
+    visitor.Required("data", data);
+    visitor.Required("items", items);
+    visitor.Required("frontPlayerItem", frontPlayerItem);
+    visitor.Required("scrollRect", scrollRect);
     visitor.Field("isUp", isUp);
 }
 

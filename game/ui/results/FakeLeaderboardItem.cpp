@@ -13,10 +13,10 @@ void FakeLeaderboardItem::DescribeType(engine::TypeBuilder<FakeLeaderboardItem>&
 }
 
 void FakeLeaderboardItem::VisitFields(engine::FieldVisitor& visitor) {
-    visitor.Field("content", content);
-    visitor.Field("icon", icon);
-    visitor.Field("username", username);
-    visitor.Field("RankCounter", rankCounter);
+    visitor.Required("content", content);
+    visitor.Required("icon", icon);
+    visitor.Required("username", username);
+    visitor.Required("RankCounter", rankCounter);
 }
 
 void FakeLeaderboardItem::Initialize(engine::Sprite* country, const std::string& name, int rank) {

@@ -15,10 +15,10 @@ void LeaderBoardData::DescribeType(engine::TypeBuilder<LeaderBoardData>& type) {
 void LeaderBoardData::VisitFields(engine::FieldVisitor& visitor) {
     visitor.Field("playerName", playerName);
     visitor.Field("usernamesText", usernamesText);
-    visitor.Field("countries", countries);
-    visitor.Field("rankUpSprite", rankUpSprite);
+    visitor.Required("countries", countries);
+    visitor.Required("rankUpSprite", rankUpSprite);
     visitor.Field("rankUpColor", rankUpColor);
-    visitor.Field("rankDownSprite", rankDownSprite);
+    visitor.Required("rankDownSprite", rankDownSprite);
     visitor.Field("rankDownColor", rankDownColor);
     visitor.Field("rankCounterAnimationDuration", rankCounterAnimationDuration);
     visitor.Field("popupAppearDuration", popupAppearDuration);

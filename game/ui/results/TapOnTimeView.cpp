@@ -32,9 +32,9 @@ void TapOnTimeView::MultiplierRange::VisitFields(engine::FieldVisitor& visitor) 
 void TapOnTimeView::DescribeType(engine::TypeBuilder<TapOnTimeView>& type) { type.Base<engine::Component>().Factory(); }
 
 void TapOnTimeView::VisitFields(engine::FieldVisitor& visitor) {
-    visitor.Field("arrow", arrow);
-    visitor.Field("arcStart", arcStart);
-    visitor.Field("arcStop", arcStop);
+    visitor.Required("arrow", arrow);
+    visitor.Required("arcStart", arcStart);
+    visitor.Required("arcStop", arcStop);
     visitor.Field("speed", speed);
     visitor.Field("arcHeight", arcHeight);
     visitor.Field("arrowEasing", arrowEasing);

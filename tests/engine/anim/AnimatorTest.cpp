@@ -38,7 +38,59 @@ const char* kLoopController = R"({
                {"time": 1, "function": "End"}, {"time": 0.25, "function": "A"}]}}]
 })";
 
+// A walk that covers 2 units forward in each one-second pass, half a unit in its first half.
+const char* kWalkController = R"({
+  "parameters": [],
+  "states": [{"name": "Walk", "clip": {"name": "WalkClip", "length": 1, "loop": true,
+    "rootPositions": [{"time": 1, "position": [0, 0, 2]}, {"time": 0, "position": [0, 0, 0]},
+                      {"time": 0.5, "position": [0, 0, 0.5]}]}},
+             {"name": "Step", "clip": {"name": "StepClip", "length": 1,
+    "rootPositions": [{"time": 0, "position": [0, 0, 0]}, {"time": 1, "position": [1, 0, 0]}]}}]
+})";
+
+// Takes the root motion and keeps it.
+class MoveTaker : public Component, public IAnimatorMoveHandler {
+public:
+    void OnAnimatorMove() override { taken += GetComponent<Animator>()->deltaPosition(); }
+    Vector3 taken;
+};
+
 using AnimatorTest = AnimFixture;
+
+TEST_F(AnimatorTest, RootMotionMovesTheObjectByItsClipsDisplacementInItsOwnAxes) {
+    Use(kWalkController);
+    object->transform().SetRotation(Quaternion::Euler(0, 90, 0));  // its forward is the world's +x
+    animator->Step(0.5f);
+    EXPECT_EQ(object->transform().position(), Vector3::Zero());  // not applied unless asked
+    EXPECT_EQ(animator->deltaPosition(), Vector3(0.5f, 0, 0));
+
+    animator->applyRootMotion = true;
+    animator->Step(0.5f);  // the rest of the first pass
+    EXPECT_EQ(object->transform().position(), Vector3(1.5f, 0, 0));
+    animator->Step(1.25f);  // a whole pass and a quarter of the next
+    EXPECT_EQ(object->transform().position(), Vector3(3.75f, 0, 0));
+    EXPECT_EQ(animator->deltaPosition(), Vector3(2.25f, 0, 0));
+
+    // A clip that does not loop holds at its end.
+    animator->Play("Step");
+    object->transform().SetPosition(Vector3::Zero());
+    animator->Step(3.0f);
+    EXPECT_EQ(object->transform().position(), Vector3(0, 0, -1));
+    animator->Step(1.0f);
+    EXPECT_EQ(object->transform().position(), Vector3(0, 0, -1));
+}
+
+TEST_F(AnimatorTest, AnOnAnimatorMoveHandlerTakesOverTheRootMotion) {
+    Use(kWalkController);
+    auto* taker = object->AddComponent<MoveTaker>();
+    animator->applyRootMotion = true;
+    animator->Step(1.0f);
+    EXPECT_EQ(taker->taken, Vector3(0, 0, 2));
+    EXPECT_EQ(object->transform().position(), Vector3::Zero());
+    taker->SetEnabled(false);
+    animator->Step(0.5f);
+    EXPECT_EQ(object->transform().position(), Vector3(0, 0, 0.5f));
+}
 
 TEST_F(AnimatorTest, TriggerTakesTheTransitionOnceAndIsConsumed) {
     Use(kBoxController);

@@ -113,10 +113,10 @@ TEST_F(PaintableTextureTest, UnusableSavedTexturesLeaveItWhiteAndAreQuarantined)
         const char* logged;
     } cases[] = {
         {"not base64", "this is not base64!", "not base64"},
-        {"not a PNG", Base64Encode(std::vector<std::uint8_t>(40, 7)), "not a readable image"},
+        {"not a PNG", Base64Encode(std::vector<std::uint8_t>(40, 7)), "not a PNG"},
         {"truncated", Base64Encode(truncated), "does not decode"},
         {"other size", Base64Encode(png(16, 8)), "16 x 8"},
-        {"empty", "", "not a readable image"},
+        {"empty", "", "not a PNG"},
     };
     PaintableTexture* p = AddGround(scene(), "grass", {}, 10, 16, 16);
     for (const Case& c : cases) {

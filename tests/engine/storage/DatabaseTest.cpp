@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <ctime>
 #include <functional>
@@ -12,6 +15,7 @@
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/storage/SettingsStore.h"
+#include "tests/support/ScopedEnvironment.h"
 
 namespace engine::testing {
 namespace {
@@ -163,22 +167,53 @@ TEST_F(DatabaseTest, LockedDatabaseIsNotMovedAsideButTheRunGoesOnInMemory) {
     EXPECT_EQ(ReadBytes(DbFile()), before);
 }
 
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) setenv(name, value->c_str(), 1);
-        else unsetenv(name);
+// A save database this user may read but not write (a copied folder, a full permission mix-up):
+// the run says so when it opens, and plays on with what it read. The child gives up write
+// permission the way such a user lacks it: as root by becoming nobody, else by the mode bits.
+TEST_F(DatabaseTest, ADatabaseThatCannotBeWrittenIsSaidAtOnceAndStillReads) {
+    {
+        Database db(dir.Path());
+        SaveFile(db).SetInt("kept", 7);
     }
-    ~ScopedEnv() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
+    const std::string before = ReadBytes(DbFile());
+    pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        if (geteuid() == 0) {
+            if (setgid(65534) != 0 || setuid(65534) != 0) _exit(10);
+        } else {
+            fs::permissions(DbFile(), fs::perms::owner_write, fs::perm_options::remove);
+            fs::permissions(dir.Path(), fs::perms::owner_write, fs::perm_options::remove);
+        }
+        LogCapture opened;
+        Database db(dir.Path());
+        if (db.IsWritable() || !db.IsPersistent()) _exit(11);
+        if (!opened.Contains("cannot be written", LogLevel::Error)) _exit(12);
+        if (!opened.Contains("nothing of this run will be saved", LogLevel::Error)) _exit(13);
+        SaveFile file(db);
+        if (file.GetInt("kept") != 7) _exit(14);
+        file.BeginSavePass();
+        file.SetInt("kept", 8);
+        if (file.CommitSavePass()) _exit(15);
+        _exit(0);
     }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    fs::permissions(dir.Path(), fs::perms::owner_all, fs::perm_options::add);
+    fs::permissions(DbFile(), fs::perms::owner_write, fs::perm_options::add);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(ReadBytes(DbFile()), before);
+    EXPECT_TRUE(Backups().empty());
+}
 
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+TEST_F(DatabaseTest, AWritableDatabaseSaysNothingAboutWriting) {
+    Database db(dir.Path());
+    EXPECT_TRUE(db.IsWritable());
+    EXPECT_FALSE(log.Contains("cannot be written"));
+}
+
+using ScopedEnv = lawntest::ScopedEnvironment;
 
 TEST_F(DatabaseTest, DefaultDataDirectoryFollowsXdgElseHome) {
     ScopedEnv home("HOME", (dir.Path() / "home").string());

@@ -2,13 +2,17 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <stdexcept>
+#include <thread>
 
 #include "StorageTestSupport.h"
 #include "engine/core/Errors.h"
@@ -133,49 +137,44 @@ TEST_F(SaveFileTest, AbsentKeysGiveTheDefault) {
     EXPECT_TRUE(log.Entries().empty());
 }
 
-TEST_F(SaveFileTest, ValueReadAsAnotherTypeGivesDefaultWarnsAndStays) {
+// A value read as another type cannot be what the reader wants, and the reader's next save would
+// overwrite it: it is set aside, not left to be lost.
+TEST_F(SaveFileTest, ValueReadAsAnotherTypeGivesTheDefaultAndIsQuarantined) {
     Database db(dir.Path());
     SaveFile file(db);
-    file.SetLong("long", 5);
-    file.SetInt("int", 5);
-    file.SetFloat("float", 1.0f);
-    file.SetString("string", "7");
-    file.SetJson("json", json{{"a", 1}});
-    file.SetBool("bool", true);
-
     struct Mismatch {
-        const char* key;
+        std::function<void(SaveFile&)> write;
         std::function<bool(SaveFile&)> readGivesDefault;
         const char* storedAs;
         const char* readAs;
     };
     std::vector<Mismatch> mismatches = {
-        {"long", [](SaveFile& f) { return f.GetInt("long", -1) == -1; }, "Long", "Int"},
-        {"int", [](SaveFile& f) { return f.GetLong("int", -1) == -1; }, "Int", "Long"},
-        {"int", [](SaveFile& f) { return f.GetULong("int", 9) == 9; }, "Int", "ULong"},
-        {"float", [](SaveFile& f) { return f.GetDouble("float", -1) == -1; }, "Float", "Double"},
-        {"string", [](SaveFile& f) { return f.GetInt("string", -1) == -1; }, "String", "Int"},
-        {"json", [](SaveFile& f) { return f.GetString("json", "d") == "d"; }, "Json", "String"},
-        {"bool", [](SaveFile& f) { return f.GetInt("bool", -1) == -1; }, "Bool", "Int"},
-        {"int", [](SaveFile& f) {
+        {[](SaveFile& f) { f.SetLong("k", 5); }, [](SaveFile& f) { return f.GetInt("k", -1) == -1; }, "Long", "Int"},
+        {[](SaveFile& f) { f.SetInt("k", 5); }, [](SaveFile& f) { return f.GetLong("k", -1) == -1; }, "Int", "Long"},
+        {[](SaveFile& f) { f.SetInt("k", 5); }, [](SaveFile& f) { return f.GetULong("k", 9) == 9; }, "Int", "ULong"},
+        {[](SaveFile& f) { f.SetFloat("k", 1); }, [](SaveFile& f) { return f.GetDouble("k", -1) == -1; }, "Float", "Double"},
+        {[](SaveFile& f) { f.SetString("k", "7"); }, [](SaveFile& f) { return f.GetInt("k", -1) == -1; }, "String", "Int"},
+        {[](SaveFile& f) { f.SetJson("k", json{{"a", 1}}); }, [](SaveFile& f) { return f.GetString("k", "d") == "d"; },
+         "Json", "String"},
+        {[](SaveFile& f) { f.SetBool("k", true); }, [](SaveFile& f) { return f.GetInt("k", -1) == -1; }, "Bool", "Int"},
+        {[](SaveFile& f) { f.SetInt("k", 5); },
+         [](SaveFile& f) {
              json j = "untouched";
-             return !f.TryGetJson("int", j) && j == "untouched";
+             return !f.TryGetJson("k", j) && j == "untouched";
          },
          "Int", "Json"},
     };
+    RawConnection raw(DbFile());
     for (auto& m : mismatches) {
+        SCOPED_TRACE(std::string(m.storedAs) + " read as " + m.readAs);
         log.Clear();
-        EXPECT_TRUE(m.readGivesDefault(file)) << m.key << " as " << m.readAs;
-        ASSERT_EQ(log.Entries().size(), 1u) << m.key << " as " << m.readAs;
-        const auto& entry = log.Entries()[0];
-        EXPECT_EQ(entry.level, LogLevel::Warning);
-        EXPECT_NE(entry.message.find(std::string("\"") + m.key + "\""), std::string::npos) << entry.message;
-        EXPECT_NE(entry.message.find(std::string("stored as ") + m.storedAs + ", not as " + m.readAs), std::string::npos)
-            << entry.message;
+        m.write(file);
+        EXPECT_TRUE(m.readGivesDefault(file));
+        EXPECT_FALSE(file.Has("k"));
+        EXPECT_TRUE(log.Contains(std::string("\"k\" could not be read (stored as ") + m.storedAs + ", not as " + m.readAs,
+                                 LogLevel::Error));
     }
-    EXPECT_EQ(file.GetLong("long", 0), 5);
-    EXPECT_EQ(file.GetInt("int", 0), 5);
-    EXPECT_EQ(file.GetString("string"), "7");
+    EXPECT_EQ(raw.Rows("SELECT key FROM quarantine").size(), mismatches.size());
 }
 
 TEST_F(SaveFileTest, SaveByTypePicksTheStoredType) {
@@ -280,7 +279,7 @@ TEST_F(SavePassTest, AbandonedPassKeepsTheOldStateOfBothStores) {
         SettingsStore settings(db);
         file.BeginSavePass();
         ChangeEverything(file, settings);
-        EXPECT_EQ(file.GetInt("level"), 2);  // the pass sees its own writes
+        EXPECT_EQ(file.GetInt("level"), 1);  // a pass keeps its writes until it commits
         file.AbandonSavePass();
         EXPECT_FALSE(file.InSavePass());
         EXPECT_EQ(file.GetInt("level"), 1);
@@ -330,11 +329,15 @@ TEST_F(SavePassTest, ProcessKilledMidPassKeepsTheOldState) {
         // More than SQLite's page cache holds, so pages of the pass reach the database file
         // before the end and only the journal can undo them.
         for (int i = 0; i < 64; ++i) file.SetString("bulk" + std::to_string(i), std::string(100000, 'b'));
-        _exit(0);
+        // The process dies while the commit is making the last value.
+        settings.SetString("last", []() -> std::string { _exit(0); });
+        file.CommitSavePass();
+        _exit(1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
     // The crash left the pass half-written: a hot journal SQLite must replay on the next open.
     ASSERT_TRUE(fs::exists(DbFile().string() + "-journal"));
     ASSERT_FALSE(ReadBytes(DbFile()) == oldBytes) << "no page of the pass reached the file";
@@ -354,8 +357,8 @@ TEST_F(SavePassTest, FailedWriteDoomsThePassAndNothingOfItLands) {
 
     file.BeginSavePass();
     EXPECT_TRUE(file.SetInt("level", 2));
-    EXPECT_FALSE(file.SetInt("poison", 1));
-    EXPECT_FALSE(file.SetString("after", "x"));
+    EXPECT_TRUE(file.SetInt("poison", 1));  // kept: it fails when the pass is written
+    EXPECT_TRUE(file.SetString("after", "x"));
     EXPECT_FALSE(file.CommitSavePass());
     EXPECT_TRUE(log.Contains("disk says no", LogLevel::Error));
     EXPECT_TRUE(log.Contains("rolled back", LogLevel::Error));
@@ -366,6 +369,40 @@ TEST_F(SavePassTest, FailedWriteDoomsThePassAndNothingOfItLands) {
     EXPECT_FALSE(file.SetInt("poison", 1));
     EXPECT_TRUE(file.SetInt("level", 3));
     EXPECT_EQ(file.GetInt("level"), 3);
+}
+
+// The frame only gathers a pass; its values are made and written on the storage's writer thread,
+// and whatever uses the storage next waits for that to end.
+TEST_F(SavePassTest, APassCommittedInTheBackgroundIsWrittenOffTheCallersThreadAndReadsWaitForIt) {
+    WriteOldState();
+    Database db(dir.Path());
+    SaveFile file(db);
+    SettingsStore settings(db);
+    std::thread::id madeOn;
+    {
+        SavePass pass(file);
+        ChangeEverything(file, settings);
+        settings.SetString("Area2", [&madeOn] {
+            madeOn = std::this_thread::get_id();
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            return std::string("encoded later");
+        });
+        pass.CommitInBackground();
+    }
+    EXPECT_FALSE(file.InSavePass());
+    EXPECT_EQ(settings.GetString("Area2"), "encoded later");
+    EXPECT_NE(madeOn, std::this_thread::get_id());
+    EXPECT_EQ(file.GetInt("level"), 2);
+    EXPECT_EQ(file.CompletedSavePasses(), 1u);
+    // A failing background pass keeps the old state and says so.
+    file.BeginSavePass();
+    file.SetInt("level", 3);
+    settings.SetString("Area1", []() -> std::string { throw std::runtime_error("no encoder"); });
+    file.CommitSavePassInBackground();
+    file.WaitForSaves();
+    EXPECT_TRUE(log.Contains("no encoder", LogLevel::Error));
+    EXPECT_EQ(file.GetInt("level"), 2);
+    EXPECT_EQ(file.CompletedSavePasses(), 1u);
 }
 
 TEST_F(SavePassTest, PassesDoNotNest) {

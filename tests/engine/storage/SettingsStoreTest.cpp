@@ -38,15 +38,17 @@ TEST_F(SettingsStoreTest, ValuesRoundTripAndPersistAcrossReopen) {
     EXPECT_TRUE(log.Entries().empty());
 }
 
-TEST_F(SettingsStoreTest, OtherTypeGivesTheDefaultWithAWarning) {
+TEST_F(SettingsStoreTest, OtherTypeGivesTheDefaultAndIsQuarantined) {
     Database db(dir.Path());
     SettingsStore settings(db);
     settings.SetInt("fake.lb.rank", 40);
     EXPECT_EQ(settings.GetString("fake.lb.rank", "d"), "d");
-    EXPECT_EQ(settings.GetFloat("fake.lb.rank", 1.5f), 1.5f);
-    EXPECT_EQ(log.Count(LogLevel::Warning), 2u);
-    EXPECT_TRUE(log.Contains("Settings store value \"fake.lb.rank\" is stored as Int, not as String", LogLevel::Warning));
-    EXPECT_EQ(settings.GetInt("fake.lb.rank"), 40);
+    EXPECT_TRUE(log.Contains("Settings store value \"fake.lb.rank\" could not be read (stored as Int, not as String)",
+                             LogLevel::Error));
+    EXPECT_FALSE(settings.HasKey("fake.lb.rank"));
+    EXPECT_EQ(settings.GetInt("fake.lb.rank", 7), 7);
+    EXPECT_EQ(RawConnection(DbFile()).Rows("SELECT value FROM quarantine WHERE key = 'fake.lb.rank'"),
+              (std::vector<std::vector<std::string>>{{"40"}}));
 }
 
 TEST_F(SettingsStoreTest, DeleteKeyAndDeleteAllLeaveTheSaveFileAlone) {

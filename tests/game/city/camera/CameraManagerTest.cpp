@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Errors.h"
+#include "engine/render/OutlineEffect.h"
+#include "engine/vcam/CameraConfiner2D.h"
+#include "engine/vcam/SplinePath.h"
 #include "tests/game/city/camera/CameraRigTestSupport.h"
 
 namespace lawn {
@@ -119,6 +122,42 @@ TEST_F(CameraManagerTest, CameraDistanceAtOnceOrTweenedAndANewCallKillsTheTween)
     player->SetCameraDistance(25.0f, 0.0f);
     Step(10);
     EXPECT_EQ(camera->CameraDistance, 25.0f);
+}
+
+TEST_F(CameraManagerTest, TheRigSetsItsDollyPositionAndConfinesItsCamera) {
+    VirtualCamera* quest = AddCamera(VirtualCameraId::Quest);
+    engine::VirtualCamera* camera = quest->CameraComponent();
+    auto* path = scene.CreateRoot("Path")->AddComponent<engine::SplinePath>();
+    path->Waypoints = {{0, 20, 0}, {40, 20, 0}};
+    camera->Body = engine::VirtualCamera::BodyMode::SplineDolly;
+    camera->Path = engine::Ref<engine::SplinePath>(path);
+    quest->SetPathPosition(0.25f);
+    Step();
+    EXPECT_NEAR(camera->State().Position.x, 10.0f, 0.05f);
+
+    quest->SetConfinerBounds({{0, -5}, {6, -5}, {6, 5}, {0, 5}});
+    Step();
+    EXPECT_NEAR(camera->State().Position.x, 6.0f, 1e-4f);
+    quest->SetConfinerBounds({{0, -5}, {30, -5}, {30, 5}, {0, 5}});  // the same confiner, a new shape
+    Step();
+    EXPECT_NEAR(camera->State().Position.x, 10.0f, 0.05f);
+    EXPECT_EQ(camera->sceneObject().GetComponents<engine::CameraConfiner2D>().size(), 1u);
+}
+
+TEST_F(CameraManagerTest, TheAgentSetsTheDepthModeWhenItWakesAndSwitchesTheOutliner) {
+    engine::SceneObject* object = scene.CreateRoot("Other Camera", false);
+    auto* camera = object->AddComponent<engine::Camera>();
+    auto* outline = object->AddComponent<engine::OutlineEffect>();
+    outline->SetEnabled(false);
+    auto* other = object->AddComponent<CameraAgent>();
+    other->depthTextureMode = engine::DepthTextureMode::Depth;
+    other->outliner = engine::Ref<engine::OutlineEffect>(outline);
+    object->SetActive(true);
+    EXPECT_EQ(camera->depthTextureMode, engine::DepthTextureMode::Depth);
+    other->EnableOutliner();
+    EXPECT_TRUE(outline->enabled());
+    other->DisableOutliner();
+    EXPECT_FALSE(outline->enabled());
 }
 
 // The main camera 10 units up, looking straight down.

@@ -87,6 +87,7 @@ TEST_F(CityContentTest, HasTheConfiguredAreasInUnlockOrderAndStartsThemAsSaved) 
         AreaLockedView* sign = area.sceneObject().GetComponentInChildren<AreaLockedView>(true);
         ASSERT_NE(sign, nullptr);
         EXPECT_EQ(sign->areaNameText->text(), area.Config().Name);
+        EXPECT_NE(sign->unlockButton.Get(), nullptr);
         EXPECT_EQ(sign->sceneObject().activeSelf(), expected != State::Bought);
     }
     EXPECT_EQ(names.size(), 4u);

@@ -23,7 +23,7 @@ class UpgradeShop {
 public:
     UpgradeShop() {
         configs.Add(upgrades.list);
-        testing::CallConstruct(manager, {&progressManager, nullptr, &configs});
+        testing::CallConstruct(manager, {&progressManager, nullptr, &configs, nullptr});
         Record().Areas->TryInitializeAreaData(AreaId::Area2);
     }
 
@@ -168,7 +168,7 @@ TEST(CurrencyManagerGlobalUpgradeTest, WithoutGlobalUpgradeConfigsTheTestsFail) 
     testing::FakeProgressManager progressManager;
     test::FakeConfigsProvider emptyConfigs;
     CurrencyManager manager;
-    testing::CallConstruct(manager, {&progressManager, nullptr, &emptyConfigs});
+    testing::CallConstruct(manager, {&progressManager, nullptr, &emptyConfigs, nullptr});
     manager.Initialize();
     EXPECT_THROW(manager.CanBuyGlobalUpgrade(GlobalUpgradeId::UnlockArea2), engine::KeyNotFoundError);
     EXPECT_THROW(manager.CanBuyAnyGlobalUpgrade(), engine::KeyNotFoundError);

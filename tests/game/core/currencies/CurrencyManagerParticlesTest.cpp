@@ -29,7 +29,7 @@ protected:
         progress->PlayerProgress()->Currencies->BillsAmount = 10;
         progress->PlayerProgress()->Currencies->GemsAmount = 1;
         manager = rig.scene->CreateRoot("Currencies")->AddComponent<CurrencyManager>();
-        test::ConstructWith(*manager, {progress, &rig.uiFactory, rig.Service<IConfigsProvider>()});
+        test::ConstructWith(*manager, {progress, &rig.uiFactory, rig.Service<IConfigsProvider>(), nullptr});
         manager->Initialize();
         rig.Player();
         auto* bills = static_cast<CurrencyViewMono*>(&rig.ViewOf(CurrencyId::Bills));

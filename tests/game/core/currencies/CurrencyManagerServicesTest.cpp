@@ -75,7 +75,7 @@ TEST_F(CurrencyManagerServicesTest, AServiceHandedInByConstructIsKept) {
     testing::FakeProgressManager progress;
     progress.record->Currencies->BillsAmount = 300;
     CurrencyManager other;
-    test::ConstructWith(other, {&progress, nullptr, nullptr});
+    test::ConstructWith(other, {&progress, nullptr, nullptr, nullptr});
     other.Initialize();
 
     PriceOperation share = PercentOf(AmountType::PercentFromPlayersCurrencyAmount, CurrencyId::Bills, 0, 50.0);

@@ -13,6 +13,7 @@
 #include "game/core/configs/IConfigsProvider.h"
 #include "game/core/save/IPlayerProgressManager.h"
 #include "game/core/save/PlayerProgress.h"
+#include "game/core/save/SaveLoadManager.h"
 #include "game/ui/IUIFactory.h"
 #include "tests/game/core/save/SaveTestSupport.h"
 
@@ -33,7 +34,7 @@ PriceOperation Operation(CurrencyId id, OperationType type, std::uint64_t value)
 class CurrencyManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        testing::CallConstruct(manager, {&progressManager, nullptr, nullptr});
+        testing::CallConstruct(manager, {&progressManager, nullptr, nullptr, nullptr});
         manager.OnCurrencyChanged().Add([this](CurrencyId id, std::uint64_t change) {
             changes.push_back({id, change});
         });
@@ -67,7 +68,8 @@ TEST(CurrencyManagerType, IsRegisteredAsAComponentWithItsConstruct) {
     auto created = engine::TypeRegistry::Instance().Create<CurrencyManager>("CurrencyManager");
     EXPECT_NE(dynamic_cast<ICurrencyManager*>(created.get()), nullptr);
     ASSERT_TRUE(info->HasConstruct());
-    std::vector<std::type_index> expected{typeid(IPlayerProgressManager), typeid(IUIFactory), typeid(IConfigsProvider)};
+    std::vector<std::type_index> expected{typeid(IPlayerProgressManager), typeid(IUIFactory), typeid(IConfigsProvider),
+                                         typeid(SaveLoadManager)};
     EXPECT_EQ(info->construct->parameterTypes, expected);
 }
 
@@ -272,7 +274,7 @@ TEST(CurrencyManagerRecord, InitializeWithoutALoadedRecordIsAnError) {
     testing::FakeProgressManager progressManager;
     progressManager.record.reset();
     CurrencyManager manager;
-    testing::CallConstruct(manager, {&progressManager, nullptr, nullptr});
+    testing::CallConstruct(manager, {&progressManager, nullptr, nullptr, nullptr});
     EXPECT_THROW(manager.Initialize(), engine::InvalidOperationError);
 }
 

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "engine/core/Errors.h"
+#include "engine/types/FieldVisitor.h"
 #include "engine/math/Numeric.h"
 #include "game/core/currencies/CurrenciesConfig.h"
 #include "game/core/currencies/Currency.h"
@@ -102,6 +105,11 @@ TEST(CurrenciesConfig, TextSpriteIndices) {
         EXPECT_EQ(e.ActualValue, "7");
     }
     EXPECT_TRUE(CurrenciesConfig().HideExperienceInViews);
+    CurrenciesConfig config;
+    nlohmann::json data = {{"HideExperienceInViews", false}};
+    auto reader = engine::FieldVisitor::Reader(data, "configs/CurrenciesConfig");
+    config.VisitFields(reader);
+    EXPECT_FALSE(config.HideExperienceInViews);
 }
 
 }  // namespace

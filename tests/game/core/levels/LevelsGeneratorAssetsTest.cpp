@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <exception>
+#include <memory>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/log/Log.h"
 #include "engine/object/SceneObject.h"
 #include "engine/random/Random.h"
 #include "engine/scene/Engine.h"
@@ -50,7 +53,7 @@ public:
     struct Request {
         std::string id;
         ComponentFinder finder;
-        std::function<void(engine::Component*)> onComplete;
+        std::shared_ptr<engine::TaskCompletionSource<engine::Component*>> completion;
         InjectionMethod injection;
     };
     explicit PendingLevels(engine::Scene& scene) : scene(scene) {}
@@ -60,13 +63,15 @@ public:
         return true;
     }
     void ReleaseAll() override {}
-    engine::Task<engine::Component*> InstantiateComponentAsync(const engine::AssetReference&, ComponentFinder,
-                                                               InjectionMethod) override {
-        throw engine::NotImplementedError("the generator uses the callback form");
+    engine::Task<engine::Component*> InstantiateComponentAsync(const engine::AssetReference& reference,
+                                                               ComponentFinder finder, InjectionMethod injection) override {
+        auto completion = std::make_shared<engine::TaskCompletionSource<engine::Component*>>();
+        pending.push_back({reference.id, finder, completion, injection});
+        return completion->Task();
     }
-    void InstantiateComponentAsync(const engine::AssetReference& reference, ComponentFinder finder,
-                                   std::function<void(engine::Component*)> onComplete, InjectionMethod injection) override {
-        pending.push_back({reference.id, finder, std::move(onComplete), injection});
+    void InstantiateComponentAsync(const engine::AssetReference&, ComponentFinder, std::function<void(engine::Component*)>,
+                                   InjectionMethod) override {
+        throw engine::NotImplementedError("the generator uses the task form");
     }
     engine::Task<engine::Object*> LoadObjectAsync(const engine::AssetReference&) override {
         throw engine::NotImplementedError("not used");
@@ -78,18 +83,25 @@ public:
     }
     std::vector<engine::Object*> LoadLabelSync(const std::string&) override { return {}; }
 
+    // The copies arrive; their continuations run in the next frame's first phase.
     void DeliverAll() {
         std::vector<Request> requests = std::move(pending);
         pending.clear();
         for (auto& request : requests) {
+            if (request.id == missing) {
+                request.completion->SetException(std::make_exception_ptr(engine::KeyNotFoundError(request.id)));
+                continue;
+            }
             engine::SceneObject* copy = scene.CreateRoot(request.id);
             if (request.id != broken) copy->AddComponent<Level>();
-            request.onComplete(request.finder(*copy));
+            request.completion->SetResult(request.finder(*copy));
         }
+        engine::Engine::Current().RunFrames(1);
     }
 
     engine::Scene& scene;
     std::string broken;
+    std::string missing;
     std::vector<Request> pending;
     std::vector<std::string> released;
 };
@@ -152,8 +164,10 @@ TEST_F(LevelsGeneratorAssetsTest, LoadRestoresTheCombinedIndexWithinTheQueues) {
 TEST_F(LevelsGeneratorAssetsTest, RestoredRandomIndexRespawnsThatRandomLevel) {
     Fill({"s0", "s1", "s2"}, {"r0", "r1"});
     LoadFrom(4);
-    generator->RespawnCurrentLevel();
+    engine::Task<void> respawn = generator->RespawnCurrentLevel();
+    EXPECT_FALSE(respawn.IsCompleted());
     assets.DeliverAll();
+    EXPECT_TRUE(respawn.IsCompletedSuccessfully());
     EXPECT_EQ(generator->CurrentLevelReference().id, "r1");
     EXPECT_EQ(progress.record.CurrentLevelIndex, 4);
 }
@@ -209,9 +223,9 @@ TEST_F(LevelsGeneratorAssetsTest, EmptyQueuesSpawnAndSaveNothing) {
     Fill({}, {});
     LoadFrom(5, 3);
     generator->SpawnNextLevel();
-    generator->RespawnCurrentLevel();
-    generator->SpawnStartingLevel(0);
-    generator->SpawnRandomLevel(0);
+    EXPECT_TRUE(generator->RespawnCurrentLevel().IsCompletedSuccessfully());
+    EXPECT_TRUE(generator->SpawnStartingLevel(0).IsCompletedSuccessfully());
+    EXPECT_TRUE(generator->SpawnRandomLevel(0).IsCompletedSuccessfully());
     EXPECT_TRUE(assets.pending.empty());
     EXPECT_EQ(progress.record.CurrentLevelIndex, 5);
     EXPECT_EQ(progress.record.CurrentLevelNumber, 3);
@@ -221,35 +235,62 @@ TEST_F(LevelsGeneratorAssetsTest, EmptyQueuesSpawnAndSaveNothing) {
 TEST_F(LevelsGeneratorAssetsTest, DirectSpawnsSelectTheirLevel) {
     Fill({"s0", "s1", "s2"}, {"r0", "r1"});
     LoadFrom(0, 9);
-    generator->SpawnStartingLevel(2);
+    engine::Task<void> starting = generator->SpawnStartingLevel(2);
+    EXPECT_EQ(generator->CurrentLevelNumber(), 9);  // the number follows the spawn
     assets.DeliverAll();
+    EXPECT_TRUE(starting.IsCompletedSuccessfully());
     EXPECT_EQ(generator->CurrentLevelReference().id, "s2");
     EXPECT_EQ(progress.record.CurrentLevelIndex, 2);
     EXPECT_EQ(progress.record.CurrentLevelNumber, 3);
 
-    generator->SpawnRandomLevel(1);
+    engine::Task<void> random = generator->SpawnRandomLevel(1);
     assets.DeliverAll();
+    EXPECT_TRUE(random.IsCompletedSuccessfully());
     EXPECT_EQ(generator->CurrentLevelReference().id, "r1");
     EXPECT_EQ(progress.record.CurrentLevelIndex, 4);
     EXPECT_EQ(progress.record.CurrentLevelNumber, 3);
 
-    generator->SpawnStartingLevel(7);  // out of range: saved, nothing spawned
+    // Out of range: saved, nothing spawned.
+    EXPECT_TRUE(generator->SpawnStartingLevel(7).IsCompletedSuccessfully());
     EXPECT_TRUE(assets.pending.empty());
     EXPECT_EQ(progress.record.CurrentLevelIndex, 4);
 }
 
-TEST_F(LevelsGeneratorAssetsTest, TemplateWithoutLevelEndsTheSpawnSilently) {
+TEST_F(LevelsGeneratorAssetsTest, TemplateWithoutLevelEndsTheNextSpawnWithALoggedError) {
     Fill({"s0", "s1"}, {});
     LoadFrom(0);
     NextLevel();
     Level* current = generator->CurrentLevel();
     assets.broken = "s0";
+    engine::LogCapture logged;
     generator->SpawnNextLevel();
     assets.DeliverAll();
+    EXPECT_TRUE(logged.Contains("The level template s0 has no Level component.", engine::LogLevel::Error));
     EXPECT_EQ(generator->CurrentLevel(), current);
     EXPECT_EQ(generator->CurrentLevelReference().id, "s1");
     EXPECT_EQ(spawned.size(), 1u);
     EXPECT_TRUE(assets.released.empty());
+}
+
+TEST_F(LevelsGeneratorAssetsTest, AChosenSpawnThatCannotBeMadeFaultsItsTaskAndSavesNothing) {
+    Fill({"s0", "s1", "s2"}, {"r0"});
+    LoadFrom(0, 4);
+    for (bool withoutLevel : {true, false}) {
+        SCOPED_TRACE(withoutLevel ? "no Level component" : "the load fails");
+        (withoutLevel ? assets.broken : assets.missing) = "s1";
+        engine::Task<void> task = generator->SpawnStartingLevel(1);
+        assets.DeliverAll();
+        ASSERT_TRUE(task.IsFaulted());
+        if (withoutLevel)
+            EXPECT_THROW(task.Result(), engine::InvalidOperationError);
+        else
+            EXPECT_THROW(task.Result(), engine::KeyNotFoundError);
+        EXPECT_EQ(generator->CurrentLevelNumber(), 4);
+        EXPECT_EQ(progress.record.CurrentLevelIndex, 0);
+        EXPECT_TRUE(spawned.empty());
+        assets.broken.clear();
+        assets.missing.clear();
+    }
 }
 
 TEST_F(LevelsGeneratorAssetsTest, InitializeFindsTheSceneLevel) {

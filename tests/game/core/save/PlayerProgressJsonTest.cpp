@@ -19,8 +19,7 @@ using nlohmann::json;
 using AreaData = PlayerProgress::AreasData::AreaData;
 
 constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
-const float kNaN = std::numeric_limits<float>::quiet_NaN();
-const float kInf = std::numeric_limits<float>::infinity();
+const float kMaxFloat = std::numeric_limits<float>::max();
 
 // Round trip through text, as the save file stores it.
 PlayerProgress RoundTrip(const PlayerProgress& progress) { return FromJson(json::parse(ToJson(progress).dump())); }
@@ -47,16 +46,17 @@ PlayerProgress Extreme() {
     area.RewardedBlocks = {-3, 0, 2147483647};
     auto& office = area.GetFactoryData(BuildingId::LawnMowersOffice5);
     office.UpgradeLevel = 12;
-    office.AddWorkerData(2, engine::Vector3(kNaN, -kInf, 1e-45f), engine::Color(kInf, -0.0f, 0.1f, 3.4028235e38f), true);
+    office.AddWorkerData(2, engine::Vector3(kMaxFloat, -kMaxFloat, 1e-45f), engine::Color(-1e-45f, -0.0f, 0.1f, 3.4028235e38f),
+                         true);
     office.WorkersData[0]->CurrentPaintedPixelsCountPerReward = 777;
     p.Missions->SetMissionCompletedSteps(MissionId::ReachLevel4, -1);
     p.Boosters = std::make_unique<PlayerProgress::BoostersData>();
     auto& booster = p.Boosters->TryAddBoosterData(BoosterId::SpeedUp);
     booster.IsUnlocked.SetSilent(true);
-    booster.ActiveTime.SetSilent(kNaN);
+    booster.ActiveTime.SetSilent(1e-45f);
     booster.RecoveryTime.SetSilent(0.1f);
     booster.RecoveryStartTime = engine::DateTime(engine::DateTime::MaxTicks, engine::DateTimeKind::Local);
-    p.Boosters->TryAddBoosterData(static_cast<BoosterId>(42));  // zero date, unknown id
+    p.Boosters->TryAddBoosterData(BoosterId::None);  // zero date
     return p;
 }
 
@@ -97,7 +97,7 @@ TEST(PlayerProgressJson, ExtremeValuesRoundTripExactly) {
     EXPECT_EQ(worker.CurrentPaintedPixelsCountPerReward, 777);
     const auto& w = in.Areas->AreasDataList[1]->CharactersFactoriesData[0]->WorkersData[0];
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(SameFloat(worker.Position[i], w->Position[i])) << i;
-    EXPECT_TRUE(SameFloat(worker.BrushColor.r, kInf));
+    EXPECT_TRUE(SameFloat(worker.BrushColor.r, -1e-45f));
     EXPECT_TRUE(SameFloat(worker.BrushColor.g, -0.0f));
     EXPECT_TRUE(SameFloat(worker.BrushColor.b, 0.1f));
     EXPECT_TRUE(SameFloat(worker.BrushColor.a, 3.4028235e38f));
@@ -111,11 +111,11 @@ TEST(PlayerProgressJson, ExtremeValuesRoundTripExactly) {
     const auto& booster = *out.Boosters->Boosters[0];
     EXPECT_EQ(booster.Id, BoosterId::SpeedUp);
     EXPECT_TRUE(booster.IsUnlocked.Value());
-    EXPECT_TRUE(std::isnan(booster.ActiveTime.Value()));
+    EXPECT_TRUE(SameFloat(booster.ActiveTime.Value(), 1e-45f));
     EXPECT_TRUE(SameFloat(booster.RecoveryTime.Value(), 0.1f));
     EXPECT_EQ(booster.RecoveryStartTime.Ticks(), engine::DateTime::MaxTicks);
     EXPECT_EQ(booster.RecoveryStartTime.Kind(), engine::DateTimeKind::Local);
-    EXPECT_EQ(out.Boosters->Boosters[1]->Id, static_cast<BoosterId>(42));
+    EXPECT_EQ(out.Boosters->Boosters[1]->Id, BoosterId::None);
     EXPECT_EQ(out.Boosters->Boosters[1]->RecoveryStartTime.Ticks(), 0);
 
     // Writing the loaded record again gives the same text.
@@ -127,7 +127,7 @@ TEST(PlayerProgressJson, AmountsAreStoredAsExactNumbers) {
     EXPECT_TRUE(data["Currencies"]["BillsAmount"].is_number_unsigned());
     EXPECT_EQ(data["Currencies"]["BillsAmount"].dump(), "18446744073709551615");
     EXPECT_EQ(data["Areas"]["AreasDataList"][1]["CurrentState"], 1);  // enums by number
-    EXPECT_EQ(data["Boosters"]["Boosters"][0]["ActiveTime"], "NaN");
+    EXPECT_EQ(data["Boosters"]["Boosters"][0]["ActiveTime"].get<double>(), static_cast<double>(1e-45f));
 }
 
 TEST(PlayerProgressJson, AbsentOrNullSubRecordsLoadEmpty) {
@@ -186,6 +186,18 @@ TEST(PlayerProgressJson, StructurallyWrongRecordsAreRejectedWithThePath) {
         {R"({"Areas": {"AreasDataList": [{"RewardedBlocks": [1, "2"]}]}})", "'Areas.AreasDataList[0].RewardedBlocks[1]'"},
         {R"({"Boosters": {"Boosters": [{"RecoveryStartTime": {"Ticks": -1}}]}})",
          "'Boosters.Boosters[0].RecoveryStartTime.Ticks'"},
+        // Values that have the right kind but that nothing could work with.
+        {R"({"Areas": {"AreasDataList": [{"Id": 1, "CurrentState": 77}]}})", "'Areas.AreasDataList[0].CurrentState'"},
+        {R"({"Areas": {"AreasDataList": [{"Id": 1, "CurrentState": -1}]}})", "'Areas.AreasDataList[0].CurrentState'"},
+        {R"({"Areas": {"AreasDataList": [{"Id": 9}]}})", "'Areas.AreasDataList[0].Id'"},
+        {R"({"Tutorials": {"CompletedTutorials": [0, 11]}})", "'Tutorials.CompletedTutorials[1]'"},
+        {R"({"Boosters": {"Boosters": [{"Id": 42}]}})", "'Boosters.Boosters[0].Id'"},
+        {R"({"Boosters": {"Boosters": [{"ActiveTime": "Infinity"}]}})", "'Boosters.Boosters[0].ActiveTime'"},
+        {R"({"UniqueColorGeneratorHue": "NaN"})", "'UniqueColorGeneratorHue'"},
+        {R"({"Areas": {"AreasDataList": [{"CharactersFactoriesData": [{"Id": 1, "WorkersData": [{"Position": ["NaN", 0, 0]}]}]}]}})",
+         "'Areas.AreasDataList[0].CharactersFactoriesData[0].WorkersData[0].Position[0]'"},
+        {R"({"Areas": {"AreasDataList": [{"CharactersFactoriesData": [{"Id": 1, "WorkersData": [{"BrushColor": [1, 1, "-Infinity", 1]}]}]}]}})",
+         "'Areas.AreasDataList[0].CharactersFactoriesData[0].WorkersData[0].BrushColor[2]'"},
     };
     for (auto [text, path] : cases) {
         try {

@@ -36,16 +36,7 @@ protected:
     }
 
     int QuarantinedCopies(const std::string& key) {
-        int count = -1;
-        std::string sql = "SELECT count(*) FROM quarantine WHERE key = '" + key + "'";
-        sqlite3_exec(
-            storage.database.Handle(), sql.c_str(),
-            [](void* out, int, char** values, char**) {
-                *static_cast<int*>(out) = std::stoi(values[0]);
-                return 0;
-            },
-            &count, nullptr);
-        return count;
+        return testing::CountRows(storage.database, "SELECT count(*) FROM quarantine WHERE key = '" + key + "'");
     }
 
     testing::TestStorage storage;

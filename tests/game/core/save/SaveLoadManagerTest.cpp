@@ -86,6 +86,31 @@ TEST_F(SaveLoadManagerTest, LosingFocusElsewhereSavesInOnePass) {
     EXPECT_EQ(saves, 1);
 }
 
+TEST_F(SaveLoadManagerTest, PlaySavesEveryIntervalAndAFocusLossStartsTheIntervalAgain) {
+    machine->Enter<QuietPlayState>();
+    const int framesPerInterval = static_cast<int>(SaveLoadManager::AutosaveIntervalSeconds * 60.0f);
+    engine.RunFrames(framesPerInterval - 2);
+    EXPECT_EQ(saves, 0);
+    engine.RunFrames(4);
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(storage.file.GetInt("marker"), 7);
+
+    engine.RunFrames(framesPerInterval / 2);
+    engine.SetFocus(false);
+    engine.SetFocus(true);
+    EXPECT_EQ(saves, 2);
+    engine.RunFrames(framesPerInterval - 2);
+    EXPECT_EQ(saves, 2);
+    engine.RunFrames(4);
+    EXPECT_EQ(saves, 3);
+}
+
+TEST_F(SaveLoadManagerTest, TheInitializationStateIsNeverAutosaved) {
+    machine->Enter<QuietInitializationState>();
+    engine.RunFrames(static_cast<int>(3 * SaveLoadManager::AutosaveIntervalSeconds * 60.0f));
+    EXPECT_EQ(saves, 0);
+}
+
 TEST_F(SaveLoadManagerTest, BeforeAnyStateAFocusLossSaves) {
     engine.SetFocus(false);
     EXPECT_EQ(saves, 1);
@@ -118,6 +143,18 @@ TEST_F(SaveLoadManagerTest, ClearAllSavesEmptiesBothStoresAndStartsAFreshRecord)
     EXPECT_EQ(fresh->Currencies->BillsAmount, 0u);
     ASSERT_NE(fresh->Boosters, nullptr);
     EXPECT_TRUE(log.Contains("Saves are deleted!", engine::LogLevel::Error));
+}
+
+// The game on screen still holds what was wiped: neither a focus loss nor an autosave may write it
+// back, so the next start is a new game.
+TEST_F(SaveLoadManagerTest, AfterClearingTheSavesNothingIsSavedAgainInThisRun) {
+    machine->Enter<QuietPlayState>();
+    saveLoadManager->ClearAllSaves();
+    engine.SetFocus(false);
+    engine.RunFrames(static_cast<int>(2 * SaveLoadManager::AutosaveIntervalSeconds * 60.0f));
+    EXPECT_EQ(saves, 0);
+    EXPECT_FALSE(storage.file.Has("marker"));
+    EXPECT_FALSE(storage.file.Has("progress"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // standing in for the progress manager, and a way to call a class's private Construct through
 // its registered descriptor, as the injector does.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -37,6 +38,19 @@ struct TestStorage {
     engine::SettingsStore settings{database};
     engine::ScopedStorage installed{file, settings};
 };
+
+// The single number a counting query gives (-1 when it gives none).
+inline int CountRows(engine::Database& database, const std::string& sql) {
+    int count = -1;
+    sqlite3_exec(
+        database.Connection(), sql.c_str(),
+        [](void* out, int, char** values, char**) {
+            *static_cast<int*>(out) = std::stoi(values[0]);
+            return 0;
+        },
+        &count, nullptr);
+    return count;
+}
 
 // Holds one record, as the progress manager would after loading.
 class FakeProgressManager : public IPlayerProgressManager {

@@ -2,8 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/RuntimeAnimatorController.h"
 #include "engine/log/Log.h"
+#include "engine/types/FieldVisitor.h"
 #include "engine/math/Quaternion.h"
 #include "engine/object/Ref.h"
 #include "engine/object/SceneObject.h"
@@ -13,6 +19,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "game/core/scene/AnimatorRootMotionExtractor.h"
 #include "game/core/scene/CameraFacingComponents.h"
 #include "game/core/scene/OffsetAnimator.h"
 #include "game/core/scene/Rotator.h"
@@ -44,6 +51,36 @@ TEST_F(SceneComponentsTest, RotatorTurnsByGameTimeFromItsStartingRotation) {
     engine.time().SetTimeScale(0.0f);
     engine.RunFrames(2, kFrame);
     EXPECT_NEAR(object->transform().localEulerAngles().z, z, 1e-3f) << "paused game time stops it";
+}
+
+// A character whose model walks 3 units forward per one-second pass: the extractor keeps the
+// model at its place in the character, and the character moved by what it reads walks the
+// clip's displacement (twice it, with a multiplier of 2).
+TEST_F(SceneComponentsTest, RootMotionExtractorHoldsTheModelAndHandsOnTheClipsDisplacement) {
+    auto controller = std::make_unique<engine::RuntimeAnimatorController>();
+    nlohmann::json data = nlohmann::json::parse(R"({"parameters": [], "states": [{"name": "Walk",
+        "clip": {"name": "Walk", "length": 1, "loop": true,
+                 "rootPositions": [{"time": 0, "position": [0, 0, 0]}, {"time": 1, "position": [0, 0, 3]}]}}]})");
+    engine::FieldVisitor reader = engine::FieldVisitor::Reader(data, "walk");
+    controller->VisitFields(reader);
+    controller->OnAfterDeserialize();
+
+    engine::SceneObject* character = scene.CreateRoot("Character");
+    engine::SceneObject* model = character->CreateChild("Model", false);
+    model->transform().SetLocalPosition({0, 0.5f, 0});
+    auto* animator = model->AddComponent<engine::Animator>();
+    animator->SetController(controller.get());
+    animator->applyRootMotion = true;
+    auto* extractor = model->AddComponent<AnimatorRootMotionExtractor>();
+    extractor->deltaMultiplier = 2.0f;
+    model->SetActive(true);
+    for (int frame = 0; frame < 6; ++frame) {  // 1.5 s
+        engine.RunFrames(1, kFrame);
+        character->transform().SetPosition(character->transform().position() + extractor->RootMotionDelta());
+        EXPECT_EQ(model->transform().localPosition(), Vector3::Zero());
+    }
+    EXPECT_EQ(extractor->RootMotionDelta(), Vector3(0, 0, 1.5f));
+    EXPECT_EQ(character->transform().position(), Vector3(0, 0, 9.0f));
 }
 
 TEST_F(SceneComponentsTest, DeactivateOnStartWaitsOneFrameOnlyWhenAsked) {

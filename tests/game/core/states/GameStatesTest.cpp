@@ -157,15 +157,19 @@ TEST_F(GameStatesTest, LevelLoadingWithoutAnActionLogsAndStays) {
     EXPECT_TRUE(uiFactory->ui->LevelLoadingWindow->IsOpen());
 }
 
-TEST_F(GameStatesTest, LevelFailedWaitsForNextAndLeavesThePlayStateAsItWas) {
+TEST_F(GameStatesTest, LevelFailedShowsTheGameOverWindowAndItsNextGoesBackToPlay) {
     machine->Enter<LevelLoopState>();
     log.clear();
     machine->Enter<LevelFailedState>();
-    EXPECT_TRUE(uiFactory->ui->HUD->IsOpen());
+    GameOverWindow& window = *uiFactory->ui->GameOverWindow;
+    EXPECT_TRUE(window.IsOpen());
+    EXPECT_FALSE(uiFactory->ui->HUD->IsOpen());
     EXPECT_TRUE(hierarchy.locator->GetService<IPlayerController>()->IsEnabled());
-    uiFactory->ui->GameOverWindow->OnNextButtonClicked().Invoke();
+    window.OnNextButtonClicked().Invoke();
     EXPECT_TRUE(IsCurrent<LevelLoopState>());
-    EXPECT_FALSE(uiFactory->ui->GameOverWindow->OnNextButtonClicked().HasSubscribers());
+    EXPECT_FALSE(window.OnNextButtonClicked().HasSubscribers());
+    EXPECT_TRUE(uiFactory->ui->HUD->IsOpen());
+    EXPECT_FALSE(window.IsOpen());
     EXPECT_EQ(log, CallLog{"curtain.Hide"});
 }
 

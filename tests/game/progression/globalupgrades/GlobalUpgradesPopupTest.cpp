@@ -16,6 +16,7 @@
 #include "game/core/currencies/ICurrencyManager.h"
 #include "game/core/services/ServicesLocator.h"
 #include "game/core/states/GameStateMachine.h"
+#include "game/city/map/AreaLockedView.h"
 #include "game/progression/globalupgrades/GlobalUpgradesButtonClickHandler.h"
 #include "game/progression/globalupgrades/GlobalUpgradesPopup.h"
 #include "game/progression/globalupgrades/GlobalUpgradesPopupItem.h"
@@ -252,6 +253,26 @@ TEST_F(GlobalUpgradesPopupTest, HudButtonOpensThePopup) {
     EXPECT_FALSE(popup->IsOpen());
     button->InvokeUpEvent();
     EXPECT_TRUE(popup->IsOpen());
+}
+
+TEST_F(GlobalUpgradesPopupTest, ALockedAreasSignOpensThePopupFromItsButton) {
+    engine::SceneObject* object = scene->CreateRoot("Sign", false);
+    auto* sign = object->AddComponent<AreaLockedView>();
+    engine::SceneObject* buttonObject = object->CreateChild("UnlockButton");
+    engine::RectTransform::Ensure(*buttonObject);
+    buttonObject->AddComponent<engine::Image>();
+    sign->unlockButton = buttonObject->AddComponent<HyperCasualButton>();
+    ConstructWith(*sign, {hierarchy.locator->GetService<IConfigsProvider>(), uiFactory});
+    object->SetActive(true);
+    world.Engine().RunFrames(1);
+
+    EXPECT_FALSE(popup->IsOpen());
+    sign->unlockButton->InvokeUpEvent();
+    EXPECT_TRUE(popup->IsOpen());
+    HyperCasualButton* button = sign->unlockButton.Get();
+    engine::Destroy(sign);
+    world.Engine().RunFrames(1);
+    EXPECT_FALSE(button->OnClickUp.HasSubscribers());
 }
 
 }  // namespace

@@ -200,7 +200,7 @@ TEST(RedIndicatorGlobalUpgradesUpdaterTest, TheMarkerShowsExactlyWhileAnUpgradeI
     test::OwnedUpgrades upgrades;
     configs.Add(upgrades.list);
     CurrencyManager manager;
-    testing::CallConstruct(manager, {&progressManager, nullptr, &configs});
+    testing::CallConstruct(manager, {&progressManager, nullptr, &configs, nullptr});
     auto& config = upgrades.Add(GlobalUpgradeId::MoveSpeedOffice1X1);
     config.UnlockCondition = GlobalUpgradeConfig::UnlockConditionType::AreaBought;
     config.UnlocksWithArea = AreaId::Area1;

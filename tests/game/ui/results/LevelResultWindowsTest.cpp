@@ -15,10 +15,16 @@
 #include "game/ui/GameOverWindow.h"
 #include "game/ui/buttons/HyperCasualButton.h"
 #include "game/ui/counters/CurrencyView.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/ui/results/AreasMap.h"
 #include "game/ui/results/AreasMapItem.h"
+#include "game/ui/results/Counter.h"
+#include "game/ui/results/FakeLeaderboard.h"
+#include "game/ui/results/FakeLeaderboardItem.h"
+#include "game/ui/results/LeaderBoardData.h"
 #include "game/ui/results/MainMenu.h"
 #include "game/ui/results/TapOnTimeView.h"
+#include "tests/game/core/currencies/MockCurrencyManager.h"
 #include "tests/game/core/services/ServicesTestSupport.h"
 #include "tests/game/ui/PanelTestSupport.h"
 
@@ -70,8 +76,42 @@ protected:
         window->OnRewardReceived().Add([this] { ++received; });
     }
 
+    // A leaderboard of three rows in the leaderboard group, scrolling for one second.
+    void AddLeaderboard() {
+        engine::SceneObject& group = window->groups[1]->sceneObject();
+        engine::SceneObject* view = group.CreateChild("Scroll");
+        engine::RectTransform::Ensure(*view).SetSizeDelta({300.0f, 100.0f});
+        engine::SceneObject* content = view->CreateChild("Rows");
+        engine::RectTransform::Ensure(*content).SetSizeDelta({300.0f, 300.0f});
+        board = group.AddComponent<FakeLeaderboard>();
+        data.usernamesText = "Ann\nBob";
+        data.rankCounterAnimationDuration = 1.0f;
+        board->data = &data;
+        board->scrollRect = view->AddComponent<engine::ScrollRect>();
+        board->scrollRect->SetContent(&engine::RectTransform::Ensure(*content));
+        for (int i = 0; i < 3; ++i) board->items.push_back(Row(*content));
+        board->frontPlayerItem = Row(*group.CreateChild("Front"));
+        window->fakeLeaderboard = board;
+    }
+    FakeLeaderboardItem* Row(engine::SceneObject& parent) {
+        engine::SceneObject* row = parent.CreateChild("Row");
+        engine::RectTransform::Ensure(*row);
+        auto* item = row->AddComponent<FakeLeaderboardItem>();
+        item->content = row->CreateChild("Content");
+        item->icon = item->content->AddComponent<engine::Image>();
+        item->username = item->content->AddComponent<engine::Label>();
+        item->rankCounter = item->content->CreateChild("Rank")->AddComponent<Counter>();
+        return item;
+    }
+    bool Shows(int group) const {
+        engine::CanvasGroup* shown = window->groups[static_cast<std::size_t>(group)];
+        return shown->sceneObject().activeSelf() && shown->alpha() == 1.0f;
+    }
+
     CompletedWindow* window = nullptr;
     LevelsGeneratorAssets* generator = nullptr;
+    LeaderBoardData data;
+    FakeLeaderboard* board = nullptr;
     int finished = 0;
     int received = 0;
 };
@@ -103,6 +143,46 @@ TEST_F(CompletedWindowTest, ClaimLocksTheButtonCountsDownAndThenReportsTheReward
     Run(0.5);
     EXPECT_EQ(received, 1);
     EXPECT_EQ(window->multiRewardButton->Text->text(), "locked");  // the label stops following
+}
+
+TEST_F(CompletedWindowTest, AClaimCreditsTheRewardTimesTheMultiplierTheArrowStoppedAt) {
+    testing::StrictMock<test::MockCurrencyManager> currencies;
+    test::ConstructWith(*window, {&currencies, generator, nullptr});
+    window->reward = Price{Currency(CurrencyId::Bills, 250)};
+    window->tapOnTimeView->multipliers = {{{0.0f, 0.5f}, 2}, {{0.5f, 1.0f}, 3}};
+    window->tapOnTimeView->speed = 1.0f;
+    window->OpenNow();
+    EXPECT_EQ(window->rewardView->textField->text(), "250");
+    Run(0.75);  // the arrow is past the middle
+    EXPECT_CALL(currencies, IncreaseBalance(Price{Currency(CurrencyId::Bills, 750)},
+                                            window->rewardView->transform().position()));
+    window->multiRewardButton->OnClickUp.Invoke();
+    EXPECT_FALSE(window->multiRewardButton->IsInteractive());
+}
+
+TEST_F(CompletedWindowTest, TheLeaderboardPlaysFirstAndFadesToTheRewardOneAndAHalfSecondsAfterItEnds) {
+    AddLeaderboard();
+    window->OpenNow();
+    EXPECT_TRUE(Shows(1));
+    EXPECT_FALSE(window->groups[0]->sceneObject().activeSelf());
+    Run(1.0 + 1.4);  // the scroll, then most of the hold
+    EXPECT_TRUE(Shows(1));
+    EXPECT_FALSE(window->groups[0]->sceneObject().activeSelf());
+    Run(0.4);
+    EXPECT_TRUE(Shows(0));
+    EXPECT_FALSE(window->groups[1]->sceneObject().activeSelf());
+}
+
+TEST_F(CompletedWindowTest, AClaimThatFinishesDuringTheHoldCancelsTheFade) {
+    AddLeaderboard();
+    window->OpenNow();
+    Run(1.1);  // the leaderboard has ended; the fade is due at 2.5 s
+    window->OnNextButtonClick();
+    Run(1.2);  // the count-down ends before the fade was due
+    Run(1.0);
+    EXPECT_EQ(received, 1);
+    EXPECT_TRUE(Shows(1));
+    EXPECT_FALSE(window->groups[0]->sceneObject().activeSelf());
 }
 
 TEST_F(LevelResultWindowsTest, ButtonEventsFireOncePerOpening) {
