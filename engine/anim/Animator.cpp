@@ -142,15 +142,19 @@ void Animator::Step(float deltaTime) {
 void Animator::MoveRoot(const Vector3& localDelta) {
     deltaPosition_ = transform().rotation() * localDelta;
     bool handled = false;
-    Ref<Animator> self(this);
-    std::vector<Ref<Component>> components;
-    for (auto& component : sceneObject().Components()) components.emplace_back(component.get());
-    for (auto& ref : components) {
-        if (!self) return;
-        auto* handler = dynamic_cast<IAnimatorMoveHandler*>(ref.Get());
-        if (!handler || !ref->isActiveAndEnabled()) continue;
-        handled = true;
-        InvokeLogged("OnAnimatorMove", sceneObject().name, [&] { handler->OnAnimatorMove(); });
+    // Found through the object's list by type: a frame of an object without handlers costs no
+    // list and no cast. Handlers may change the object, so each is held by a weak handle.
+    if (const std::vector<IAnimatorMoveHandler*> found = sceneObject().GetComponents<IAnimatorMoveHandler>();
+        !found.empty()) {
+        Ref<Animator> self(this);
+        std::vector<std::pair<Ref<Component>, IAnimatorMoveHandler*>> handlers;
+        for (IAnimatorMoveHandler* handler : found) handlers.emplace_back(dynamic_cast<Component*>(handler), handler);
+        for (auto& [ref, handler] : handlers) {
+            if (!self) return;
+            if (!ref || !ref->isActiveAndEnabled()) continue;
+            handled = true;
+            InvokeLogged("OnAnimatorMove", sceneObject().name, [handler = handler] { handler->OnAnimatorMove(); });
+        }
     }
     if (!handled && applyRootMotion) ApplyBuiltinRootMotion();
 }
