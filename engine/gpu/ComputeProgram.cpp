@@ -70,10 +70,9 @@ void ComputeProgram::Dispatch(int kernel, int threadGroupsX, int threadGroupsY, 
     context.ints = numbers_.ints;
     context.floats = numbers_.floats;
     context.vectors = numbers_.vectors;
-    GpuQueue::Current().Enqueue("compute kernel '" + entry.name + "'",
-                                [kernelFunction = *function, context = std::move(context)]() mutable {
-                                    kernelFunction(context);
-                                });
+    GpuQueue::Current().Enqueue(
+        "compute kernel", [kernelFunction = *function, context = std::move(context)]() mutable { kernelFunction(context); },
+        entry.name);
 }
 
 void ComputeProgram::VisitFields(FieldVisitor& visitor) {

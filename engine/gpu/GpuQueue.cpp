@@ -40,8 +40,8 @@ GpuQueue& GpuQueue::Current() {
     return unattached;
 }
 
-void GpuQueue::Enqueue(const char* what, std::function<void()> work) {
-    work_.push_back(Work{what, {}, std::move(work)});
+void GpuQueue::Enqueue(const char* what, std::function<void()> work, std::string subject) {
+    work_.push_back(Work{what, std::move(subject), std::move(work)});
 }
 
 void GpuQueue::Enqueue(std::string what, std::function<void()> work) {
@@ -55,7 +55,10 @@ void GpuQueue::Execute() {
     while (!work_.empty()) {
         Work next = std::move(work_.front());
         work_.pop_front();
-        InvokeLogged(next.literal ? std::string_view(next.literal) : std::string_view(next.what), "", next.fn);
+        if (next.literal)
+            InvokeLogged(next.literal, next.what, next.fn);
+        else
+            InvokeLogged(next.what, "", next.fn);
     }
     executing_ = false;
 }

@@ -27,8 +27,9 @@ public:
 
     static GpuQueue& Current();
 
-    // `what` names the work in the log when it throws; the common case is a literal, kept as it is.
-    void Enqueue(const char* what, std::function<void()> work);
+    // `what` names the work in the log when it throws; the common case is a literal, kept as it is,
+    // with what it works on (a kernel's name) when there is one.
+    void Enqueue(const char* what, std::function<void()> work, std::string subject = {});
     void Enqueue(std::string what, std::function<void()> work);
     // Runs the queued work in order until none is left; each piece that throws is logged.
     void Execute();
@@ -46,6 +47,7 @@ public:
     std::size_t PendingCompletions() const { return completions_.size(); }
 
 private:
+    // Named by a literal (with what it works on, when given) or by a text of its own.
     struct Work {
         const char* literal = nullptr;
         std::string what;
