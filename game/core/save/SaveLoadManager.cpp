@@ -54,10 +54,15 @@ void SaveLoadManager::ClearAllSaves() {
         engine::SavePass pass(File());
         File().DeleteAll();
         Settings().DeleteAll();
-        if (!pass.Commit()) engine::LogError("The saves could not be deleted; the stored data is unchanged.");
+        if (!pass.Commit()) {
+            engine::LogError("The saves could not be deleted; the stored data is unchanged.");
+            return;
+        }
     }
+    savesCleared = true;
     playerProgressManager->Clear();
     engine::LogError("Saves are deleted!");
+    engine::LogWarning("Nothing more is saved until the game starts again.");
 }
 
 void SaveLoadManager::OnApplicationFocus(bool hasFocus) {
@@ -72,6 +77,7 @@ void SaveLoadManager::Update() {
 
 void SaveLoadManager::SaveOutsideInitialization() {
     secondsSinceSave = 0.0f;
+    if (savesCleared) return;
     if (dynamic_cast<InitializationState*>(gameStateMachine->CurrentState())) return;
     SaveAll();
 }

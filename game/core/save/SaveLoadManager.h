@@ -68,6 +68,8 @@ public:
     }
 
     // The whole save file and every settings entry go, and the progress manager starts afresh.
+    // Nothing is saved again in this run: the city on screen still holds the old game, and the
+    // next save would write it back into the wiped file.
     void ClearAllSaves();
 
     // Raised at the start of each save, inside its save pass.
@@ -95,6 +97,7 @@ private:
     engine::SaveFile* saveFile = nullptr;
     engine::SettingsStore* settingsStore = nullptr;
     float secondsSinceSave = 0.0f;
+    bool savesCleared = false;
 };
 
 }  // namespace lawn

@@ -145,5 +145,17 @@ TEST_F(SaveLoadManagerTest, ClearAllSavesEmptiesBothStoresAndStartsAFreshRecord)
     EXPECT_TRUE(log.Contains("Saves are deleted!", engine::LogLevel::Error));
 }
 
+// The game on screen still holds what was wiped: neither a focus loss nor an autosave may write it
+// back, so the next start is a new game.
+TEST_F(SaveLoadManagerTest, AfterClearingTheSavesNothingIsSavedAgainInThisRun) {
+    machine->Enter<QuietPlayState>();
+    saveLoadManager->ClearAllSaves();
+    engine.SetFocus(false);
+    engine.RunFrames(static_cast<int>(2 * SaveLoadManager::AutosaveIntervalSeconds * 60.0f));
+    EXPECT_EQ(saves, 0);
+    EXPECT_FALSE(storage.file.Has("marker"));
+    EXPECT_FALSE(storage.file.Has("progress"));
+}
+
 }  // namespace
 }  // namespace lawn
