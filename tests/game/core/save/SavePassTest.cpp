@@ -64,18 +64,21 @@ TEST_F(SavePassTest, OnSaveThenEveryServiceThenTheRecordInOnePass) {
     EXPECT_FALSE(stored.IsSoundEnabled);
 }
 
-TEST_F(SavePassTest, AfterClearingAllSavesTheNextFocusLossWritesTheFreshRecord) {
+// The running city still holds the old game after a clear (its grass, its workers): a focus loss
+// must not write any of it back, so the wiped file stays wiped.
+TEST_F(SavePassTest, AfterClearingAllSavesAFocusLossWritesNothingBack) {
     progress->PlayerProgress()->Currencies->GemsAmount = 12;
     engine.SetFocus(false);
     EXPECT_EQ(Stored().Currencies->GemsAmount, 12u);
+    saveLoadManager->OnSave.Add([this] { storage.settings.SetString("Area1", "old grass"); });
 
     saveLoadManager->ClearAllSaves();
     EXPECT_FALSE(storage.file.Has("progress"));
     engine.SetFocus(true);
     engine.SetFocus(false);
-    PlayerProgress stored = Stored();
-    EXPECT_EQ(stored.Currencies->GemsAmount, 0u);
-    EXPECT_NE(stored.Boosters, nullptr);
+    EXPECT_FALSE(storage.file.Has("progress"));
+    EXPECT_FALSE(storage.settings.HasKey("Area1"));
+    EXPECT_EQ(progress->PlayerProgress()->Currencies->GemsAmount, 0u);
 }
 
 }  // namespace
