@@ -1,21 +1,21 @@
 #!/usr/bin/env python3
 """Writes the city: the City template, its meshes and materials, and the map config.
 
-The layout lives in AREAS below; run `python3 tools/citygen.py` from the repository root after
-changing it and commit what it writes.
+The layout lives in AREAS below. Run from anywhere: python3 tools/citygen.py [--out DIR], and
+commit what it writes.
 
 Coordinates are world units on the ground (x east, z north). Every area owns a square of ground
 AREA_SIZE wide; its grass mesh covers the square less GRASS_INSET on each side, and its blocks
 keep BLOCK_MARGIN from the square's edge, so every block pixel lies well inside the walkable
 ground (the navigation mesh keeps an agent's radius, 0.5, from its outer edge).
 """
-import json
 import math
-import os
 import sys
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-CONTENT = os.path.join(ROOT, "content")
+import contentkit
+from contentkit import (BILLS, EXPERIENCE, GEMS, asset, component, cube, game_object, material, partial_rect, price,
+                        prop_material,
+                        ref, spanning_rect)
 
 AREA_SIZE = 26.0
 GRASS_INSET = 1.0
@@ -24,8 +24,8 @@ BLOCK_MARGIN = 2.0
 PIXELS_PER_UNIT = 8
 GRASS_PIXELS = int((AREA_SIZE - 2 * GRASS_INSET) * PIXELS_PER_UNIT)
 
+# The city's files lay a value out on one line when it fits in this many columns.
 WIDTH = 110
-BILLS, GEMS, EXPERIENCE = 0, 1, 2
 ANY, ONLY = 0, 1
 
 # Areas in unlock order. Blocks: (id, tier, availability, corners in area-local x/z, reward per
@@ -121,10 +121,6 @@ LOCKED_GRASS_COLOR = [0.62, 0.66, 0.58, 1.0]
 BLOCK_COLORS = [[0.42, 0.74, 0.3, 1.0], [0.36, 0.66, 0.27, 1.0], [0.48, 0.78, 0.34, 1.0]]
 
 
-def price(entries):
-    return {"Currencies": [{"Id": cid, "Amount": amount} for cid, amount in entries]}
-
-
 def signed_area(points):
     return sum(a[0] * b[1] - b[0] * a[1] for a, b in zip(points, points[1:] + points[:1])) / 2.0
 
@@ -177,36 +173,15 @@ def check(area):
                 sys.exit("area %d: blocks %s overlap at %s" % (area["id"], owners, p))
 
 
-def dumps(value, indent=0):
-    """JSON with one line for anything that fits in WIDTH columns, else one line per member."""
-    flat = json.dumps(value)
-    if len(flat) + indent <= WIDTH or not isinstance(value, (dict, list)) or not value:
-        return flat
-    pad = " " * (indent + 2)
-    if isinstance(value, dict):
-        items = ["%s%s: %s" % (pad, json.dumps(k), dumps(v, indent + 2)) for k, v in value.items()]
-        return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
-    items = [pad + dumps(v, indent + 2) for v in value]
-    return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
-
-
 def write(relative, document):
-    path = os.path.join(CONTENT, relative)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        f.write(dumps(document) + "\n")
+    contentkit.write_json(relative, document, width=WIDTH)
 
 
 def mesh(vertices, triangles, uv=None):
     data = {"vertices": vertices, "triangles": triangles}
     if uv is not None:
         data["uv"] = uv
-    return {"type": "Mesh", "data": data}
-
-
-def material(shader, colors):
-    return {"type": "Material", "data": {"shader": shader,
-                                         "colors": [{"name": n, "value": v} for n, v in colors]}}
+    return contentkit.document("Mesh", data)
 
 
 def write_shared_assets():
@@ -217,25 +192,24 @@ def write_shared_assets():
           mesh([[g0, 0, g0], [g1, 0, g0], [g1, 0, g1], [g0, 0, g1]], [0, 2, 1, 0, 3, 2],
                [[0, 0], [1, 0], [1, 1], [0, 1]]))
     h = 0.5
-    cube = [[-h, -h, -h], [h, -h, -h], [h, h, -h], [-h, h, -h], [-h, -h, h], [h, -h, h], [h, h, h], [-h, h, h]]
+    corners = [[-h, -h, -h], [h, -h, -h], [h, h, -h], [-h, h, -h], [-h, -h, h], [h, -h, h], [h, h, h], [-h, h, h]]
     faces = [0, 2, 1, 0, 3, 2, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4, 3, 7, 6, 3, 6, 2, 0, 4, 7, 0, 7, 3, 1, 2, 6, 1, 6, 5]
-    write("meshes/city/Cube.json", mesh(cube, faces))
+    write("meshes/city/Cube.json", mesh(corners, faces))
     write("materials/city/Grass.json", material("Lawn/Grass", [
         ("_Color", [0.4, 0.72, 0.28, 1.0]), ("_GroundColor", [0.3, 0.55, 0.2, 1.0]),
         ("_SelfShadowColor", [0.22, 0.42, 0.16, 1.0]), ("_ProjectedShadowColor", [0.18, 0.34, 0.14, 1.0])]))
     write("materials/city/BlockGlow.json", material("Lawn/Glow", [("_Color", [1.0, 0.96, 0.6, 0.85])]))
-    write("materials/city/LockedProp.json", material("Lawn/Prop", [("_Color", [0.55, 0.55, 0.58, 1.0])]))
-    write("materials/city/Kiosk.json", material("Lawn/Prop", [("_Color", [0.93, 0.52, 0.3, 1.0])]))
-    write("materials/city/Fence.json", material("Lawn/Prop", [("_Color", [0.45, 0.33, 0.22, 1.0])]))
-    write("materials/city/SignLock.json", material("Lawn/Prop", [("_Color", [0.85, 0.2, 0.2, 1.0])]))
-    write("materials/city/Office.json", material("Lawn/Prop", [("_Color", [0.95, 0.85, 0.45, 1.0])]))
-    write("materials/city/SignPlaceholder.json", material("Lawn/Prop", [("_Color", [0.25, 0.6, 0.9, 1.0])]))
+    write("materials/city/LockedProp.json", prop_material([0.55, 0.55, 0.58, 1.0]))
+    write("materials/city/Kiosk.json", prop_material([0.93, 0.52, 0.3, 1.0]))
+    write("materials/city/Fence.json", prop_material([0.45, 0.33, 0.22, 1.0]))
+    write("materials/city/SignLock.json", prop_material([0.85, 0.2, 0.2, 1.0]))
+    write("materials/city/Office.json", prop_material([0.95, 0.85, 0.45, 1.0]))
+    write("materials/city/SignPlaceholder.json", prop_material([0.25, 0.6, 0.9, 1.0]))
 
 
 def box(name, position, scale, material_id, object_id=None):
-    obj = {"name": name, "transform": {"position": list(position), "scale": list(scale)},
-           "components": [{"type": "MeshFilter", "fields": {"mesh": {"$asset": "meshes/city/Cube"}}},
-                          {"type": "MeshRenderer", "fields": {"material": {"$asset": material_id}}}]}
+    """A cube prop; its id, when it has one, comes last."""
+    obj = cube(name, position, scale, material_id)
     if object_id:
         obj["id"] = object_id
     return obj
@@ -245,82 +219,74 @@ def block_object(area, block):
     a, (block_id, _, _, corners, _) = area["id"], block
     prefix = "a%db%d" % (a, block_id)
     cx, cz = centroid(corners)
-    points = [{"name": "P%d" % i, "id": "%sp%d" % (prefix, i),
-               "transform": {"position": [round(x - cx, 4), 0, round(z - cz, 4)]}} for i, (x, z) in enumerate(corners)]
+    points = [game_object("P%d" % i, transform={"position": [round(x - cx, 4), 0, round(z - cz, 4)]},
+                          object_id="%sp%d" % (prefix, i)) for i, (x, z) in enumerate(corners)]
     ccw = signed_area(corners) > 0
     triangles = []
     for i in range(1, len(corners) - 1):
         triangles += [0, i + 1, i] if ccw else [0, i, i + 1]
     write("meshes/city/Area%dBlock%dGlow.json" % (a, block_id),
           mesh([[round(x - cx, 4), 0, round(z - cz, 4)] for x, z in corners], triangles))
-    glow = {"name": "Glow", "transform": {"position": [0, 0.02, 0]},
-            "components": [{"type": "MeshFilter", "fields": {"mesh": {"$asset": "meshes/city/Area%dBlock%dGlow" % (a, block_id)}}},
-                           {"type": "MeshRenderer", "id": prefix + "GlowRenderer", "enabled": False,
-                            "fields": {"material": {"$asset": "materials/city/BlockGlow"}}},
-                           {"type": "RendererFader", "id": prefix + "Glow",
-                            "fields": {"renderer": {"$ref": prefix + "GlowRenderer"}}}]}
-    view = {"name": "View", "transform": {"position": [0, 0.6, 0]},
-            "components": [{"type": "BlockView", "id": prefix + "View", "fields": {"tierIcon": {"$ref": prefix + "Icon"}}},
-                           {"type": "SpriteRenderer", "id": prefix + "Icon"}]}
-    fields = {"Id": block_id, "Points": [{"$ref": p["id"]} for p in points], "Glow": {"$ref": prefix + "Glow"},
-              "Color": BLOCK_COLORS[(block_id - 1) % len(BLOCK_COLORS)], "view": {"$ref": prefix + "View"}}
-    return {"name": "Block%d" % block_id, "transform": {"position": [cx, 0, cz]},
-            "components": [{"type": "Block", "id": prefix, "fields": fields}],
-            "children": points + [glow, view]}
+    glow = game_object("Glow", [
+        component("MeshFilter", {"mesh": asset("meshes/city/Area%dBlock%dGlow" % (a, block_id))}),
+        component("MeshRenderer", {"material": asset("materials/city/BlockGlow")}, prefix + "GlowRenderer",
+                  enabled=False),
+        component("RendererFader", {"renderer": ref(prefix + "GlowRenderer")}, prefix + "Glow"),
+    ], transform={"position": [0, 0.02, 0]})
+    view = game_object("View", [component("BlockView", {"tierIcon": ref(prefix + "Icon")}, prefix + "View"),
+                                component("SpriteRenderer", None, prefix + "Icon")],
+                       transform={"position": [0, 0.6, 0]})
+    fields = {"Id": block_id, "Points": [ref(p["id"]) for p in points], "Glow": ref(prefix + "Glow"),
+              "Color": BLOCK_COLORS[(block_id - 1) % len(BLOCK_COLORS)], "view": ref(prefix + "View")}
+    return game_object("Block%d" % block_id, [component("Block", fields, prefix)], points + [glow, view],
+                       transform={"position": [cx, 0, cz]})
 
 
 def placeholder_sign(a):
     """The sign of an area that can be bought: its board, and on its face a button that opens the
     global upgrades popup, where the area's unlock is sold."""
     prefix = "a%dUnlock" % a
-    button = ui("UnlockButton", components=[image([0.3, 0.75, 0.3, 1.0], prefix + "Image"),
-                                            {"type": "HyperCasualButton", "id": prefix + "Button",
-                                             "fields": {"baseRect": {"$ref": prefix + "ButtonObject"},
-                                                        "images": [{"$ref": prefix + "Image"}],
-                                                        "Text": {"$ref": prefix + "Text"}}}],
-                children=[label("Label", ((0, 0), (1, 1)), 0.36, [1, 1, 1, 1], "BUY", object_id=prefix + "Text")],
-                id=prefix + "ButtonObject")
-    canvas = {"name": "Canvas", "transform": {"type": "RectTransform", "position": [0, 1.2, -0.2], "sizeDelta": [1.3, 0.6]},
-              "components": [{"type": "Canvas", "fields": {"renderMode": 2}}, {"type": "GraphicRaycaster"}],
-              "children": [button]}
-    return {"name": "Placeholder", "id": "a%dPlaceholder" % a,
-            "children": [box("Board", (0, 1, 0), (1.6, 2, 0.3), "materials/city/SignPlaceholder"), canvas]}
+    button = ui("UnlockButton", components=[
+        image([0.3, 0.75, 0.3, 1.0], prefix + "Image"),
+        component("HyperCasualButton", {"baseRect": ref(prefix + "ButtonObject"), "images": [ref(prefix + "Image")],
+                                        "Text": ref(prefix + "Text")}, prefix + "Button"),
+    ], children=[label("Label", ((0, 0), (1, 1)), 0.36, [1, 1, 1, 1], "BUY", object_id=prefix + "Text")],
+        id=prefix + "ButtonObject")
+    canvas = game_object("Canvas", [component("Canvas", {"renderMode": 2}), component("GraphicRaycaster")], [button],
+                         transform=partial_rect([0, 1.2, -0.2], [1.3, 0.6]))
+    board = box("Board", (0, 1, 0), (1.6, 2, 0.3), "materials/city/SignPlaceholder")
+    return game_object("Placeholder", children=[board, canvas], object_id="a%dPlaceholder" % a)
 
 
 def props(area):
     a = area["id"]
     c = AREA_SIZE / 2
-    sign = {"name": "Sign", "transform": {"position": [c, 0, c]},
-            "components": [{"type": "AreaLockedView", "id": "a%dSign" % a,
-                            "fields": {"hideType": 2, "lockGroup": {"$ref": "a%dLock" % a},
-                                       "placeholderGroup": {"$ref": "a%dPlaceholder" % a},
-                                       "areaNameText": {"$ref": "a%dName" % a},
-                                       "unlockButton": {"$ref": "a%dUnlockButton" % a}}}],
-            "children": [box("Lock", (0, 1, 0), (1.6, 2, 0.3), "materials/city/SignLock", "a%dLock" % a),
-                         placeholder_sign(a),
-                         {"name": "Canvas", "transform": {"type": "RectTransform", "position": [0, 2.6, 0], "sizeDelta": [8, 1.5]},
-                          "components": [{"type": "Canvas", "fields": {"renderMode": 2}}],
-                          "children": [{"name": "Name",
-                                        "transform": {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
-                                                      "sizeDelta": [0, 0]},
-                                        "components": [{"type": "Label", "id": "a%dName" % a,
-                                                        "fields": {"fontSize": 1, "alignment": 4}}]}]}]}
+    name = game_object("Canvas", [component("Canvas", {"renderMode": 2})], [
+        game_object("Name", [component("Label", {"fontSize": 1, "alignment": 4}, "a%dName" % a)],
+                    transform=spanning_rect()),
+    ], transform=partial_rect([0, 2.6, 0], [8, 1.5]))
+    sign = game_object("Sign", [component("AreaLockedView", {
+        "hideType": 2, "lockGroup": ref("a%dLock" % a), "placeholderGroup": ref("a%dPlaceholder" % a),
+        "areaNameText": ref("a%dName" % a), "unlockButton": ref("a%dUnlockButton" % a)}, "a%dSign" % a)],
+        [box("Lock", (0, 1, 0), (1.6, 2, 0.3), "materials/city/SignLock", "a%dLock" % a), placeholder_sign(a), name],
+        transform={"position": [c, 0, c]})
     e = AREA_SIZE
-    fence = {"name": "Fence", "components": [{"type": "AreaPropHideable", "id": "a%dFence" % a, "fields": {"hideType": 2}}],
-             "children": [box("South", (c, 0.4, 0.25), (e, 0.8, 0.1), "materials/city/Fence"),
-                          box("North", (c, 0.4, e - 0.25), (e, 0.8, 0.1), "materials/city/Fence"),
-                          box("West", (0.25, 0.4, c), (0.1, 0.8, e), "materials/city/Fence"),
-                          box("East", (e - 0.25, 0.4, c), (0.1, 0.8, e), "materials/city/Fence")]}
+    fence = game_object("Fence", [component("AreaPropHideable", {"hideType": 2}, "a%dFence" % a)], [
+        box("South", (c, 0.4, 0.25), (e, 0.8, 0.1), "materials/city/Fence"),
+        box("North", (c, 0.4, e - 0.25), (e, 0.8, 0.1), "materials/city/Fence"),
+        box("West", (0.25, 0.4, c), (0.1, 0.8, e), "materials/city/Fence"),
+        box("East", (e - 0.25, 0.4, c), (0.1, 0.8, e), "materials/city/Fence")])
     kiosks = []
     for i, (x, z) in enumerate(area["kiosks"]):
+        kiosk_id = "a%dKiosk%d" % (a, i + 1)
         k = box("Kiosk%d" % (i + 1), (x, 0.6, z), (1, 1.2, 1), "materials/city/Kiosk")
-        k["components"][1]["id"] = "a%dKiosk%dRenderer" % (a, i + 1)
-        k["components"].append({"type": "AreaPropRecolorable", "id": "a%dKiosk%d" % (a, i + 1),
-                                "fields": {"meshRenderer": {"$ref": "a%dKiosk%dRenderer" % (a, i + 1)},
-                                           "lockedMaterial": {"$asset": "materials/city/LockedProp"}}})
+        k["components"][1]["id"] = kiosk_id + "Renderer"
+        k["components"].append(component("AreaPropRecolorable", {
+            "meshRenderer": ref(kiosk_id + "Renderer"), "lockedMaterial": asset("materials/city/LockedProp")},
+            kiosk_id))
         kiosks.append(k)
     ids = ["a%dSign" % a, "a%dFence" % a] + ["a%dKiosk%d" % (a, i + 1) for i in range(len(kiosks))]
-    return {"name": "Props", "children": [sign, fence] + kiosks}, ids
+    return game_object("Props", children=[sign, fence] + kiosks), ids
 
 
 def ui(name, anchors=((0, 0), (1, 1)), size=(0, 0), position=(0, 0), components=(), children=(), **extra):
@@ -340,15 +306,15 @@ def label(name, anchors, font_size, color, text="", alignment=4, object_id=None,
     fields = {"text": text, "fontSize": font_size, "alignment": alignment, "color": color, "enableWordWrapping": False}
     if fit is not None:
         fields.update({"enableAutoSizing": True, "fontSizeMin": fit, "overflowMode": 1})
-    return ui(name, anchors, components=[{"type": "Label", "id": object_id, "fields": fields} if object_id else
-                                         {"type": "Label", "fields": fields}])
+    return ui(name, anchors, components=[component("Label", fields, object_id)])
 
 
 def image(color, object_id=None, **fields):
-    component = {"type": "Image", "fields": dict(color=color, **fields)}
+    """An image of the city's canvases; its id, when it has one, comes last."""
+    result = component("Image", dict(color=color, **fields))
     if object_id:
-        component["id"] = object_id
-    return component
+        result["id"] = object_id
+    return result
 
 
 # The building view: a world-space canvas above the roof, tilted to face the Player camera. Its
@@ -360,9 +326,9 @@ POPUP_SIZE = (24.0, 17.0)
 POPUP_SORTING = 10
 # Screen fractions (left, top, right, bottom) the popup keeps clear: the HUD's bars and an edge.
 POPUP_SCREEN_MARGINS = [0.02, 0.16, 0.02, 0.14]
-STAR = {"$asset": "sprites/ui/Star"}
+STAR = asset("sprites/ui/Star")
 STAR_EMPTY = [0.15, 0.15, 0.2, 0.55]
-RED_MARK = {"$asset": "sprites/ui/RedMark"}
+RED_MARK = asset("sprites/ui/RedMark")
 POPUP_TEXT = [0.16, 0.16, 0.2, 1.0]
 POPUP_MUTED = [0.35, 0.35, 0.4, 1.0]
 
@@ -371,114 +337,111 @@ def office_view(prefix):
     """The office's view: its popup (title, level, stars, band bar, reward, income, upgrade
     button, tier icon) and its red mark, with the inactive templates of a star and a price entry."""
     # A dim star with the gold one over it once the band is done; the sprite is drawn gold.
-    star = ui("Star", size=(1.9, 1.9), components=[image(STAR_EMPTY, sprite=STAR, preserveAspect=True),
-                                                    {"type": "CollectableProgressBarItem",
-                                                     "fields": {"icon": {"$ref": prefix + "StarIcon"}}}],
-              children=[ui("Icon", components=[image([1, 1, 1, 1], prefix + "StarIcon", sprite=STAR, preserveAspect=True)])],
-              id=prefix + "StarTemplate")
-    price_item = ui("PriceItem", size=(9, 2.4),
-                    components=[{"type": "AdaptivePriceViewItem",
-                                 "fields": {"icon": {"$ref": prefix + "PriceIcon"}, "text": {"$ref": prefix + "PriceText"}}}],
-                    children=[ui("Icon", ((0, 0.05), (0.25, 0.95)), components=[image([1, 1, 1, 1], prefix + "PriceIcon",
-                                                                                       preserveAspect=True)]),
-                              label("Text", ((0.28, 0), (1, 1)), 2.0, POPUP_TEXT, alignment=3, object_id=prefix + "PriceText", fit=1.3)],
-                    id=prefix + "PriceItemTemplate")
+    star = ui("Star", size=(1.9, 1.9), components=[
+        image(STAR_EMPTY, sprite=STAR, preserveAspect=True),
+        component("CollectableProgressBarItem", {"icon": ref(prefix + "StarIcon")}),
+    ], children=[ui("Icon", components=[image([1, 1, 1, 1], prefix + "StarIcon", sprite=STAR, preserveAspect=True)])],
+        id=prefix + "StarTemplate")
+    price_item = ui("PriceItem", size=(9, 2.4), components=[
+        component("AdaptivePriceViewItem", {"icon": ref(prefix + "PriceIcon"), "text": ref(prefix + "PriceText")}),
+    ], children=[
+        ui("Icon", ((0, 0.05), (0.25, 0.95)),
+           components=[image([1, 1, 1, 1], prefix + "PriceIcon", preserveAspect=True)]),
+        label("Text", ((0.28, 0), (1, 1)), 2.0, POPUP_TEXT, alignment=3, object_id=prefix + "PriceText", fit=1.3),
+    ], id=prefix + "PriceItemTemplate")
     templates = ui("Templates", children=[star, price_item], active=False)
-    button = ui("UpgradeButton", ((0.2, 0.04), (0.8, 0.25)),
-                components=[image([0.3, 0.75, 0.3, 1.0], prefix + "ButtonImage"),
-                            {"type": "HyperCasualButton", "id": prefix + "UpgradeButton",
-                             "fields": {"baseRect": {"$ref": prefix + "UpgradeButtonObject"},
-                                        "images": [{"$ref": prefix + "ButtonImage"}],
-                                        "Text": {"$ref": prefix + "ButtonText"}}}],
-                children=[label("Label", ((0, 0), (1, 1)), 2.2, [1, 1, 1, 1], object_id=prefix + "ButtonText", fit=1.4)],
-                id=prefix + "UpgradeButtonObject")
-    bar = ui("LevelsBar", ((0.05, 0.46), (0.8, 0.58)),
-             components=[image([0.22, 0.22, 0.26, 1.0]),
-                         {"type": "ProgressBar", "id": prefix + "LevelsBar",
-                          "fields": {"fill": {"$ref": prefix + "LevelsFill"}, "text": {"$ref": prefix + "LevelsText"},
-                                     "type": 1, "highlightColor": [0.75, 1.0, 0.55, 1.0]}}],
-             children=[ui("Fill", components=[image([0.45, 0.85, 0.3, 1.0], prefix + "LevelsFill", type=3, fillMethod=0,
-                                                    fillOrigin=0, fillAmount=0.0)]),
-                       label("Text", ((0, 0), (1, 1)), 1.7, [1, 1, 1, 1], object_id=prefix + "LevelsText", fit=1.1)])
-    stars = ui("Stars", ((0.6, 0.64), (0.96, 0.8)),
-               components=[{"type": "HorizontalLayoutGroup", "fields": {"spacing": 0.3, "childAlignment": 5,
-                                                                        "childForceExpandWidth": False,
-                                                                        "childForceExpandHeight": False,
-                                                                        "childControlWidth": False,
-                                                                        "childControlHeight": False}},
-                           {"type": "CollectableProgressBar", "id": prefix + "Stars",
-                            "fields": {"itemTemplate": {"$ref": prefix + "StarTemplate"}, "maxItems": 4}}])
-    income = ui("Income", ((0.34, 0.28), (0.95, 0.43)), id=prefix + "IncomeContent",
-                components=[{"type": "HorizontalLayoutGroup", "fields": {"childAlignment": 3,
-                                                                         "childForceExpandWidth": False,
-                                                                         "childForceExpandHeight": False,
-                                                                         "childControlWidth": False,
-                                                                         "childControlHeight": False}},
-                            {"type": "AdaptivePriceView", "id": prefix + "Income",
-                             "fields": {"itemTemplate": {"$ref": prefix + "PriceItemTemplate"},
-                                        "content": {"$ref": prefix + "IncomeContent"}}}])
-    popup_fields = {"canvasGroup": {"$ref": prefix + "PopupGroup"}, "popupRectTransform": {"$ref": prefix + "PopupObject"},
-                    "levelTextField": {"$ref": prefix + "Level"}, "titleTextField": {"$ref": prefix + "Title"},
-                    "starsProgressBar": {"$ref": prefix + "Stars"}, "levelsProgressBar": {"$ref": prefix + "LevelsBar"},
-                    "rewardIcon": {"$ref": prefix + "Reward"}, "incomePriceView": {"$ref": prefix + "Income"},
-                    "upgradeButton": {"$ref": prefix + "UpgradeButton"}, "tierIcon": {"$ref": prefix + "Tier"}}
+    button = ui("UpgradeButton", ((0.2, 0.04), (0.8, 0.25)), components=[
+        image([0.3, 0.75, 0.3, 1.0], prefix + "ButtonImage"),
+        component("HyperCasualButton", {"baseRect": ref(prefix + "UpgradeButtonObject"),
+                                        "images": [ref(prefix + "ButtonImage")], "Text": ref(prefix + "ButtonText")},
+                  prefix + "UpgradeButton"),
+    ], children=[label("Label", ((0, 0), (1, 1)), 2.2, [1, 1, 1, 1], object_id=prefix + "ButtonText", fit=1.4)],
+        id=prefix + "UpgradeButtonObject")
+    bar = ui("LevelsBar", ((0.05, 0.46), (0.8, 0.58)), components=[
+        image([0.22, 0.22, 0.26, 1.0]),
+        component("ProgressBar", {"fill": ref(prefix + "LevelsFill"), "text": ref(prefix + "LevelsText"), "type": 1,
+                                  "highlightColor": [0.75, 1.0, 0.55, 1.0]}, prefix + "LevelsBar"),
+    ], children=[
+        ui("Fill", components=[image([0.45, 0.85, 0.3, 1.0], prefix + "LevelsFill", type=3, fillMethod=0, fillOrigin=0,
+                                     fillAmount=0.0)]),
+        label("Text", ((0, 0), (1, 1)), 1.7, [1, 1, 1, 1], object_id=prefix + "LevelsText", fit=1.1),
+    ])
+    unforced = {"childForceExpandWidth": False, "childForceExpandHeight": False, "childControlWidth": False,
+                "childControlHeight": False}
+    stars = ui("Stars", ((0.6, 0.64), (0.96, 0.8)), components=[
+        component("HorizontalLayoutGroup", dict({"spacing": 0.3, "childAlignment": 5}, **unforced)),
+        component("CollectableProgressBar", {"itemTemplate": ref(prefix + "StarTemplate"), "maxItems": 4},
+                  prefix + "Stars"),
+    ])
+    income = ui("Income", ((0.34, 0.28), (0.95, 0.43)), id=prefix + "IncomeContent", components=[
+        component("HorizontalLayoutGroup", dict({"childAlignment": 3}, **unforced)),
+        component("AdaptivePriceView", {"itemTemplate": ref(prefix + "PriceItemTemplate"),
+                                        "content": ref(prefix + "IncomeContent")}, prefix + "Income"),
+    ])
+    popup_fields = {"canvasGroup": ref(prefix + "PopupGroup"), "popupRectTransform": ref(prefix + "PopupObject"),
+                    "levelTextField": ref(prefix + "Level"), "titleTextField": ref(prefix + "Title"),
+                    "starsProgressBar": ref(prefix + "Stars"), "levelsProgressBar": ref(prefix + "LevelsBar"),
+                    "rewardIcon": ref(prefix + "Reward"), "incomePriceView": ref(prefix + "Income"),
+                    "upgradeButton": ref(prefix + "UpgradeButton"), "tierIcon": ref(prefix + "Tier")}
     # The popup is a world canvas of its own that sorts above every other (the marks of the
     # neighbouring offices, signs, owners' bubbles), and it slides to stay clear of the screen's
     # edges and of the HUD's top and bottom bars.
     popup = ui("Popup", anchors=((0.5, 0), (0.5, 0)), size=POPUP_SIZE, position=(0, POPUP_SIZE[1] / 2),
-               id=prefix + "PopupObject", active=False,
-               components=[{"type": "Canvas", "fields": {"renderMode": 2, "sortingOrder": POPUP_SORTING}},
-                           {"type": "GraphicRaycaster"},
-                           {"type": "CanvasGroup", "id": prefix + "PopupGroup"}, image([0.98, 0.97, 0.92, 0.95]),
-                           {"type": "UpgradeableBuildingPopup", "id": prefix + "Popup", "fields": popup_fields},
-                           {"type": "KeepOnScreen", "fields": {"margins": POPUP_SCREEN_MARGINS}}],
-               children=[label("Title", ((0.04, 0.82), (0.96, 0.98)), 2.4, POPUP_TEXT, object_id=prefix + "Title", fit=1.6),
-                         ui("TierIcon", ((0.04, 0.62), (0.16, 0.8)), components=[image([1, 1, 1, 1], prefix + "Tier",
-                                                                                       preserveAspect=True)]),
-                         label("Level", ((0.19, 0.64), (0.58, 0.8)), 2.0, POPUP_TEXT, alignment=3, object_id=prefix + "Level", fit=1.4),
-                         stars, bar,
-                         ui("RewardIcon", ((0.83, 0.44), (0.96, 0.6)), components=[image([1, 1, 1, 1], prefix + "Reward",
-                                                                                         preserveAspect=True)]),
-                         label("IncomeCaption", ((0.05, 0.28), (0.34, 0.43)), 1.7, POPUP_MUTED, "Income", alignment=3),
-                         income, button, templates])
+               id=prefix + "PopupObject", active=False, components=[
+                   component("Canvas", {"renderMode": 2, "sortingOrder": POPUP_SORTING}),
+                   component("GraphicRaycaster"),
+                   component("CanvasGroup", None, prefix + "PopupGroup"),
+                   image([0.98, 0.97, 0.92, 0.95]),
+                   component("UpgradeableBuildingPopup", popup_fields, prefix + "Popup"),
+                   component("KeepOnScreen", {"margins": POPUP_SCREEN_MARGINS}),
+               ], children=[
+                   label("Title", ((0.04, 0.82), (0.96, 0.98)), 2.4, POPUP_TEXT, object_id=prefix + "Title", fit=1.6),
+                   ui("TierIcon", ((0.04, 0.62), (0.16, 0.8)),
+                      components=[image([1, 1, 1, 1], prefix + "Tier", preserveAspect=True)]),
+                   label("Level", ((0.19, 0.64), (0.58, 0.8)), 2.0, POPUP_TEXT, alignment=3, object_id=prefix + "Level",
+                         fit=1.4),
+                   stars, bar,
+                   ui("RewardIcon", ((0.83, 0.44), (0.96, 0.6)),
+                      components=[image([1, 1, 1, 1], prefix + "Reward", preserveAspect=True)]),
+                   label("IncomeCaption", ((0.05, 0.28), (0.34, 0.43)), 1.7, POPUP_MUTED, "Income", alignment=3),
+                   income, button, templates,
+               ])
     mark = ui("RedMark", ((0.5, 0), (0.5, 0)), size=(3.6, 3.6), position=(0, 1.8), id=prefix + "RedMarkObject",
-              components=[{"type": "CanvasGroup", "id": prefix + "RedMarkGroup"},
+              components=[component("CanvasGroup", None, prefix + "RedMarkGroup"),
                           image([1, 1, 1, 1], sprite=RED_MARK, preserveAspect=True, raycastTarget=False),
-                          {"type": "CanvasGroupFader", "id": prefix + "RedMark",
-                           "fields": {"canvasGroup": {"$ref": prefix + "RedMarkGroup"}}}])
-    canvas = {"name": "Canvas", "transform": {"type": "RectTransform", "sizeDelta": list(POPUP_SIZE), "pivot": [0.5, 0]},
-              "components": [{"type": "Canvas", "fields": {"renderMode": 2}},
-                             {"type": "UpgradeableBuildingRedIndicatorUpdater",
-                              "fields": {"building": {"$ref": prefix}, "redIndicatorFader": {"$ref": prefix + "RedMark"}}}],
-              "children": [mark]}
-    return {"name": "View", "transform": {"position": [0, OFFICE_SIZE[1] + 0.3, 0], "euler": [VIEW_TILT, 0, 0]},
-            "components": [{"type": "UpgradeableBuildingView", "id": prefix + "View",
-                            "fields": {"Popup": {"$ref": prefix + "Popup"}}}],
-            "children": [canvas, popup]}
+                          component("CanvasGroupFader", {"canvasGroup": ref(prefix + "RedMarkGroup")},
+                                    prefix + "RedMark")])
+    canvas = game_object("Canvas", [
+        component("Canvas", {"renderMode": 2}),
+        component("UpgradeableBuildingRedIndicatorUpdater", {"building": ref(prefix),
+                                                             "redIndicatorFader": ref(prefix + "RedMark")}),
+    ], [mark], transform={"type": "RectTransform", "sizeDelta": list(POPUP_SIZE), "pivot": [0.5, 0]})
+    view = component("UpgradeableBuildingView", {"Popup": ref(prefix + "Popup")}, prefix + "View")
+    return game_object("View", [view], [canvas, popup],
+                       transform={"position": [0, OFFICE_SIZE[1] + 0.3, 0], "euler": [VIEW_TILT, 0, 0]})
 
 
 BUILDINGS_LAYER = 8
 
 
 def office_object(office):
-    building, _, (x, z), (sx, sz), _, _, _ = office
+    building, area, (x, z), (sx, sz), _, _, _ = office
     prefix = "office%d" % building
     model = box("Model", (0, OFFICE_SIZE[1] / 2, 0), OFFICE_SIZE, "materials/city/Office")
     model["components"][1]["id"] = prefix + "Model"
     # Played by a tap on the office.
-    model["components"].append({"type": "AttractAnimationPopup", "fields": {"autoPlay": False, "duration": 0.3}})
-    lock_icon = {"name": "LockIcon", "transform": {"position": [0, OFFICE_SIZE[1] + 0.8, 0]},
-                 "components": [{"type": "SpriteRenderer", "id": prefix + "LockIcon"}]}
-    spawn = {"name": "SpawnPoint", "id": prefix + "Spawn", "transform": {"position": [sx - x, 0, sz - z]}}
-    area = office[1]
-    fields = {"Id": building, "Area": {"$ref": "area%d" % area}, "View": {"$ref": prefix + "View"},
-              "spawnPoint": {"$ref": prefix + "Spawn"}, "model": {"$ref": prefix + "Model"},
-              "lockedMaterial": {"$asset": "materials/city/LockedProp"}, "lockIcon": {"$ref": prefix + "LockIcon"}}
+    model["components"].append(component("AttractAnimationPopup", {"autoPlay": False, "duration": 0.3}))
+    lock_icon = game_object("LockIcon", [component("SpriteRenderer", None, prefix + "LockIcon")],
+                            transform={"position": [0, OFFICE_SIZE[1] + 0.8, 0]})
+    spawn = game_object("SpawnPoint", transform={"position": [sx - x, 0, sz - z]}, object_id=prefix + "Spawn")
+    fields = {"Id": building, "Area": ref("area%d" % area), "View": ref(prefix + "View"),
+              "spawnPoint": ref(prefix + "Spawn"), "model": ref(prefix + "Model"),
+              "lockedMaterial": asset("materials/city/LockedProp"), "lockIcon": ref(prefix + "LockIcon")}
     # The tap target on the buildings layer.
-    collider = {"type": "BoxCollider", "fields": {"center": [0, OFFICE_SIZE[1] / 2, 0], "size": list(OFFICE_SIZE)}}
-    return {"name": "LawnMowersOffice%d" % building, "layer": BUILDINGS_LAYER, "transform": {"position": [x, 0, z]},
-            "components": [{"type": "CharactersFactory", "id": prefix, "fields": fields}, collider],
-            "children": [model, lock_icon, spawn, office_view(prefix)]}
+    collider = component("BoxCollider", {"center": [0, OFFICE_SIZE[1] / 2, 0], "size": list(OFFICE_SIZE)})
+    return game_object("LawnMowersOffice%d" % building, [component("CharactersFactory", fields, prefix), collider],
+                       [model, lock_icon, spawn, office_view(prefix)], transform={"position": [x, 0, z]},
+                       layer=BUILDINGS_LAYER)
 
 
 def office_config(office):
@@ -499,49 +462,44 @@ def office_config(office):
 
 def area_object(area):
     a = area["id"]
-    grass = {"name": "Grass",
-             "components": [{"type": "MeshFilter", "fields": {"mesh": {"$asset": "meshes/city/AreaGrass"}}},
-                            {"type": "MeshRenderer", "id": "a%dGrassRenderer" % a,
-                             "fields": {"material": {"$asset": "materials/city/Grass"}}},
-                            {"type": "Paint.PaintableTexture", "id": "a%dPaint" % a,
-                             "fields": {"textureWidth": GRASS_PIXELS, "textureHeight": GRASS_PIXELS}},
-                            {"type": "RenderTextureDataProvider", "id": "a%dReader" % a, "fields": {"updateEachFrame": 1}},
-                            {"type": "Grass", "id": "a%dGrass" % a,
-                             "fields": {"PaintableTexture": {"$ref": "a%dPaint" % a},
-                                        "MeshRenderer": {"$ref": "a%dGrassRenderer" % a},
-                                        "RenderTextureDataProvider": {"$ref": "a%dReader" % a}}}]}
+    grass = game_object("Grass", [
+        component("MeshFilter", {"mesh": asset("meshes/city/AreaGrass")}),
+        component("MeshRenderer", {"material": asset("materials/city/Grass")}, "a%dGrassRenderer" % a),
+        component("Paint.PaintableTexture", {"textureWidth": GRASS_PIXELS, "textureHeight": GRASS_PIXELS},
+                  "a%dPaint" % a),
+        component("RenderTextureDataProvider", {"updateEachFrame": 1}, "a%dReader" % a),
+        component("Grass", {"PaintableTexture": ref("a%dPaint" % a), "MeshRenderer": ref("a%dGrassRenderer" % a),
+                            "RenderTextureDataProvider": ref("a%dReader" % a)}, "a%dGrass" % a),
+    ])
     blocks = [block_object(area, b) for b in area["blocks"]]
     prop_tree, prop_ids = props(area)
     offices = [office_object(o) for o in OFFICES if o[1] == a]
-    children = [grass, {"name": "Blocks", "children": blocks}, {"name": "Buildings", "children": offices}, prop_tree]
+    children = [grass, game_object("Blocks", children=blocks), game_object("Buildings", children=offices), prop_tree]
     points = [p for p in BOOSTER_POINTS if p[0] == a]
     if points:
-        children.append({"name": "BoosterPoints", "children": [
-            {"name": "BoosterPoint%d" % (i + 1), "id": "boosterPoint%d" % BOOSTER_POINTS.index(p),
-             "transform": {"position": [p[1][0], 0, p[1][1]]}} for i, p in enumerate(points)]})
+        children.append(game_object("BoosterPoints", children=[
+            game_object("BoosterPoint%d" % (i + 1), transform={"position": [p[1][0], 0, p[1][1]]},
+                        object_id="boosterPoint%d" % BOOSTER_POINTS.index(p)) for i, p in enumerate(points)]))
     c = AREA_SIZE / 2
-    return {"name": "Area%d" % a, "transform": {"position": [area["origin"][0], 0, area["origin"][1]]},
-            "components": [{"type": "Area", "id": "area%d" % a,
-                            "fields": {"Id": a, "Grass": {"$ref": "a%dGrass" % a},
-                                       "Blocks": [{"$ref": "a%db%d" % (a, b[0])} for b in area["blocks"]],
-                                       "areaProps": [{"$ref": i} for i in prop_ids],
-                                       "buildings": [{"$ref": "office%d" % o[0]} for o in OFFICES if o[1] == a]}},
-                           {"type": "NavMeshSource", "fields": {"shape": 0, "walkable": True,
-                                                                "center": [c, -0.05, c], "size": [AREA_SIZE, 0.1, AREA_SIZE]}}],
-            "children": children}
+    return game_object("Area%d" % a, [
+        component("Area", {"Id": a, "Grass": ref("a%dGrass" % a),
+                           "Blocks": [ref("a%db%d" % (a, b[0])) for b in area["blocks"]],
+                           "areaProps": [ref(i) for i in prop_ids],
+                           "buildings": [ref("office%d" % o[0]) for o in OFFICES if o[1] == a]}, "area%d" % a),
+        component("NavMeshSource", {"shape": 0, "walkable": True, "center": [c, -0.05, c],
+                                    "size": [AREA_SIZE, 0.1, AREA_SIZE]}),
+    ], children, transform={"position": [area["origin"][0], 0, area["origin"][1]]})
 
 
 def write_city():
-    root = {"name": "City",
-            "components": [{"type": "Map", "fields": {
-                                "Areas": [{"$ref": "area%d" % a["id"]} for a in AREAS],
-                                "UniqueColorGenerator": {"$ref": "colors"},
-                                "BoostersPoints": [{"$ref": "boosterPoint%d" % i} for i in range(len(BOOSTER_POINTS))]}},
-                           {"type": "UniqueColorGenerator", "id": "colors"},
-                           {"type": "NavMeshSurface", "fields": {"collectObjects": 1}},
-                           {"type": "LawnOwnersSpawner"}],
-            "children": [area_object(a) for a in AREAS]}
-    write("templates/City.json", {"id": "templates/City", "type": "Template", "root": root})
+    root = game_object("City", [
+        component("Map", {"Areas": [ref("area%d" % a["id"]) for a in AREAS], "UniqueColorGenerator": ref("colors"),
+                          "BoostersPoints": [ref("boosterPoint%d" % i) for i in range(len(BOOSTER_POINTS))]}),
+        component("UniqueColorGenerator", None, "colors"),
+        component("NavMeshSurface", {"collectObjects": 1}),
+        component("LawnOwnersSpawner"),
+    ], [area_object(a) for a in AREAS])
+    write("templates/City.json", contentkit.template("templates/City", root))
 
 
 def write_map_config():
@@ -559,9 +517,9 @@ def write_map_config():
                         "DefaultRewardPerBlock": price(area["defaultReward"]),
                         "RewardPerArea": price(area["areaReward"]),
                         "rewardPerAreaBillsFromIncome": 100.0})
-    write("configs/MapConfig.json", {"type": "MapConfig", "labels": ["configs"], "data": {
+    write("configs/MapConfig.json", contentkit.config("MapConfig", {
         "Configs": configs, "LockedAreaGrassColor": LOCKED_GRASS_COLOR,
-        "defaultBlockRewardCurrentIncomePercentage": 25.0}})
+        "defaultBlockRewardCurrentIncomePercentage": 25.0}))
 
 
 def main():
@@ -573,4 +531,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    contentkit.run(main)

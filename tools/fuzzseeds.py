@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """Writes the seed corpus of the fuzz targets (fuzz/corpus/): a few valid inputs of each kind the
 game reads from outside its code, and a few of the damaged ones it must refuse. The fuzzers start
-from these and mutate them; scripts/test runs each briefly from here."""
+from these and mutate them; scripts/test runs each briefly from here.
+
+Run from anywhere: python3 tools/fuzzseeds.py [--out DIR], and commit what it writes.
+"""
 import json
 import math
 import os
 import struct
-import zlib
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fuzz", "corpus")
+import contentkit
 
 
 # ---- CBOR, as the save file stores the record (nlohmann's encoding of the same values) ----
@@ -84,14 +86,6 @@ def save_records():
 
 # ---- grass entries: PNG images of a 24 x 16 texture (the fuzzer stores each as base64) ----
 
-def png(width, height, rows, colour_type, depth):
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    raw = b"".join(b"\x00" + row for row in rows)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, depth, colour_type, 0, 0, 0))
-            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
-
-
 def grass_entries():
     w, h = 24, 16
     def pixel(x, y):
@@ -101,10 +95,10 @@ def grass_entries():
     rgb = [bytes(c for x in range(w) for c in pixel(x, y)[:3]) for y in range(h)]
     rgba16 = [b"".join(struct.pack(">H", c * 257) for x in range(w) for c in pixel(x, y)) for y in range(h)]
     return {
-        "painted.png": png(w, h, rgba, 6, 8),
-        "rgb.png": png(w, h, rgb, 2, 8),
-        "sixteen-bit.png": png(w, h, rgba16, 6, 16),
-        "too-large.png": png(48, 32, rgba + rgba, 6, 8)[:60],
+        "painted.png": contentkit.png(w, h, rgba, 6, 8),
+        "rgb.png": contentkit.png(w, h, rgb, 2, 8),
+        "sixteen-bit.png": contentkit.png(w, h, rgba16, 6, 16),
+        "too-large.png": contentkit.png(48, 32, rgba + rgba, 6, 8)[:60],
         "sixteen-bit.ppm": b"P6\n24 16\n65535\n",
     }
 
@@ -138,7 +132,7 @@ def content():
 
 
 def write(folder, files):
-    path = os.path.join(ROOT, folder)
+    path = contentkit.output_path("fuzz", "corpus", folder)
     os.makedirs(path, exist_ok=True)
     for name, data in files.items():
         if isinstance(data, dict):
@@ -147,7 +141,11 @@ def write(folder, files):
             out.write(data)
 
 
-if __name__ == "__main__":
+def main():
     write("save_record", save_records())
     write("grass_entry", grass_entries())
     write("content", content())
+
+
+if __name__ == "__main__":
+    contentkit.run(main)

@@ -7,18 +7,12 @@
   content/sprites/results/*.png        the flags and the rank-up and rank-down arrows, each with
                                        its Sprite asset beside it.
 
-tools/scenegen.py lists the level templates in the level generator's two queues. Run from anywhere: python3 tools/levelgen.py, and commit what it
-writes.
+tools/scenegen.py lists the level templates in the level generator's two queues. Run from
+anywhere: python3 tools/levelgen.py [--out DIR], and commit what it writes.
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import icongen  # noqa: E402  (the shared shape painter)
-from uigen import write  # noqa: E402  (content files are written one way)
-
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-CONTENT = os.path.join(ROOT, "content")
+import contentkit
+from contentkit import asset, component, game_object, ref
+from painting import Canvas, box, polygon
 
 # Starting levels are played in order, then the random ones in shuffled rounds. Each places its
 # spawn point at the centre of one of the city's areas (squares of 26 units, see tools/citygen.py)
@@ -44,6 +38,8 @@ FLAGS = [
 ]
 
 SPRITES = "sprites/results"
+# This generator's documents are written one space a level.
+INDENT = 1
 
 
 def level_id(name):
@@ -51,82 +47,67 @@ def level_id(name):
 
 
 def level_template(name, position):
-    return {
-        "id": level_id(name),
-        "type": "Template",
-        "root": {
-            "name": name,
-            "transform": {"position": [0.0, 0.0, 0.0]},
-            "components": [{"type": "Level", "fields": {"spawnPoint": {"$ref": "spawn"}}}],
-            "children": [{"name": "SpawnPoint", "id": "spawn", "transform": {"position": list(position)}}],
-        },
-    }
+    spawn = game_object("SpawnPoint", transform={"position": list(position)}, object_id="spawn")
+    root = game_object(name, [component("Level", {"spawnPoint": ref("spawn")})], [spawn],
+                       transform={"position": [0.0, 0.0, 0.0]})
+    return contentkit.template(level_id(name), root)
 
 
 def save_sprite(canvas, name):
-    directory = os.path.join(CONTENT, SPRITES)
-    os.makedirs(directory, exist_ok=True)
-    icongen.write_png(os.path.join(directory, name + ".png"), canvas.pixels, canvas.size)
-    write(os.path.join(SPRITES, name + ".json"), {
-        "id": SPRITES + "/" + name, "type": "Sprite",
-        "data": {"texture": {"$asset": "%s/%s.png" % (SPRITES, name)}, "pixelsPerUnit": 100.0}})
+    contentkit.write_sprite("results", name, canvas.size, canvas.size, canvas.pixels, INDENT)
 
 
 def flag(name, direction, bands):
     # A 3:2 flag in the middle of a square picture, with a thin dark border.
-    c = icongen.Canvas(48)
+    c = Canvas(48)
     left, top, width, height = 2, 8, 44, 32
-    c.fill(icongen.box(24, 24, width / 2, height / 2, 2), (40, 40, 40, 255))
+    c.fill(box(24, 24, width / 2, height / 2, 2), (40, 40, 40, 255))
     for i, (r, g, b) in enumerate(bands):
         if direction == "h":
             cy = top + 1 + (i + 0.5) * (height - 2) / 3
-            c.fill(icongen.box(24, cy, width / 2 - 1, (height - 2) / 6), (r, g, b, 255))
+            c.fill(box(24, cy, width / 2 - 1, (height - 2) / 6), (r, g, b, 255))
         else:
             cx = left + 1 + (i + 0.5) * (width - 2) / 3
-            c.fill(icongen.box(cx, 24, (width - 2) / 6, height / 2 - 1), (r, g, b, 255))
+            c.fill(box(cx, 24, (width - 2) / 6, height / 2 - 1), (r, g, b, 255))
     save_sprite(c, name)
 
 
 def arrow(name, up):
     # White, so the leaderboard tints it with the rank colour.
-    c = icongen.Canvas(48)
+    c = Canvas(48)
     tip, base = (8, 40) if up else (40, 8)
-    c.fill(icongen.polygon([(24, tip), (44, (tip + base) / 2), (4, (tip + base) / 2)]), (255, 255, 255, 255))
-    c.fill(icongen.box(24, (tip + base) / 2 + (8 if up else -8), 8, 9), (255, 255, 255, 255))
+    c.fill(polygon([(24, tip), (44, (tip + base) / 2), (4, (tip + base) / 2)]), (255, 255, 255, 255))
+    c.fill(box(24, (tip + base) / 2 + (8 if up else -8), 8, 9), (255, 255, 255, 255))
     save_sprite(c, name)
 
 
 def leaderboard_data():
-    return {
-        "id": "configs/LeaderBoardData",
-        "type": "LeaderBoardData",
-        "data": {
-            "playerName": "YOU",
-            "usernamesText": "\n".join(USERNAMES),
-            "countries": [{"$asset": SPRITES + "/" + name} for name, _, _ in FLAGS],
-            "rankUpSprite": {"$asset": SPRITES + "/RankUp"},
-            "rankUpColor": [0.3, 0.72, 0.3, 1],
-            "rankDownSprite": {"$asset": SPRITES + "/RankDown"},
-            "rankDownColor": [0.9, 0.25, 0.22, 1],
-            "rankCounterAnimationDuration": 1.2,
-            "popupAppearDuration": 0.3,
-            "popupDisappearDuration": 0.3,
-            "minInitialRankPosition": 1200,
-            "maxInitialRankPosition": 2400,
-            "rankDecrement": [20, 90],
-        },
-    }
+    return contentkit.document("LeaderBoardData", {
+        "playerName": "YOU",
+        "usernamesText": "\n".join(USERNAMES),
+        "countries": [asset(SPRITES + "/" + name) for name, _, _ in FLAGS],
+        "rankUpSprite": asset(SPRITES + "/RankUp"),
+        "rankUpColor": [0.3, 0.72, 0.3, 1],
+        "rankDownSprite": asset(SPRITES + "/RankDown"),
+        "rankDownColor": [0.9, 0.25, 0.22, 1],
+        "rankCounterAnimationDuration": 1.2,
+        "popupAppearDuration": 0.3,
+        "popupDisappearDuration": 0.3,
+        "minInitialRankPosition": 1200,
+        "maxInitialRankPosition": 2400,
+        "rankDecrement": [20, 90],
+    }, "configs/LeaderBoardData")
 
 
 def main():
     for name, position in STARTING_LEVELS + RANDOM_LEVELS:
-        write(os.path.join("templates", "levels", name + ".json"), level_template(name, position))
+        contentkit.write_asset(level_template(name, position), INDENT)
     for name, direction, bands in FLAGS:
         flag(name, direction, bands)
     arrow("RankUp", True)
     arrow("RankDown", False)
-    write(os.path.join("configs", "LeaderBoardData.json"), leaderboard_data())
+    contentkit.write_asset(leaderboard_data(), INDENT)
 
 
 if __name__ == "__main__":
-    main()
+    contentkit.run(main)

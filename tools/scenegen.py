@@ -10,16 +10,14 @@
 
 The curtain is a screen-space canvas drawn over every other one. It has no raycaster and its
 graphics take no hits, so it never catches a tap, shown or faded out. Run from anywhere:
-python3 tools/scenegen.py, and commit what it writes.
+python3 tools/scenegen.py [--out DIR], and commit what it writes.
 """
 import math
-import os
 
+import contentkit
 import levelgen
-import tutorialgen
-
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-CONTENT = os.path.join(ROOT, "content")
+import painting
+from contentkit import asset, component as comp, game_object as node, rect, ref, stretch
 
 REFERENCE = (540, 960)
 # The intro's backdrop colour, at full opacity: the curtain fades into the intro without a flash.
@@ -28,27 +26,6 @@ WHITE = [1, 1, 1, 1]
 SPINNER = "sprites/ui/Spinner"
 # Above the UI root's canvas (10) and the intro overlay.
 CURTAIN_SORTING_ORDER = 100
-
-
-ref, asset, comp = tutorialgen.ref, tutorialgen.asset, tutorialgen.comp
-
-
-def node(name, components=(), children=(), transform=None, object_id=None):
-    data = {"name": name}
-    if object_id:
-        data["id"] = object_id
-    if transform:
-        data["transform"] = transform
-    data["components"] = list(components)
-    if children:
-        data["children"] = list(children)
-    return data
-
-
-def rect(anchor_min=(0.5, 0.5), anchor_max=None, size=(0, 0), pos=(0, 0)):
-    return {"type": "RectTransform", "anchorMin": list(anchor_min),
-            "anchorMax": list(anchor_max if anchor_max is not None else anchor_min), "pivot": [0.5, 0.5],
-            "anchoredPosition": list(pos), "sizeDelta": list(size)}
 
 
 # ----------------------------------------------------------------------------------------------
@@ -91,7 +68,6 @@ def sound():
 
 
 def loading_curtain():
-    stretch = rect((0, 0), (1, 1))
     return node("Loading Curtain", [
         comp("Canvas", {"renderMode": 0, "sortingOrder": CURTAIN_SORTING_ORDER}),
         comp("CanvasScaler", {"uiScaleMode": 1, "referenceResolution": list(REFERENCE), "screenMatchMode": 0,
@@ -99,7 +75,7 @@ def loading_curtain():
         comp("CanvasGroup", {"alpha": 1, "interactable": False, "blocksRaycasts": False}, "curtainGroup"),
         comp("LoadingCurtain", {"canvasGroup": ref("curtainGroup"), "loader": ref("curtainLoader")}, "curtain"),
     ], [
-        node("Cover", [comp("Image", {"color": CURTAIN, "raycastTarget": False})], transform=stretch),
+        node("Cover", [comp("Image", {"color": CURTAIN, "raycastTarget": False})], transform=stretch()),
         node("Loader", [
             comp("Image", {"color": WHITE, "raycastTarget": False, "sprite": asset(SPINNER)}),
             comp("Loader", {"rectTransform": ref("loaderIcon")}, "curtainLoader"),
@@ -111,12 +87,10 @@ DEPTH = 1  # DepthTextureMode.Depth: the outline effect reads it
 
 
 def main_camera():
-    outliner = comp("OutlineEffect", component_id="outliner")
-    outliner["enabled"] = False  # the agent switches it
     return node("Main Camera", [
         comp("Camera", {"isMainCamera": True}),
         comp("CameraBrain", component_id="cameraBrain"),
-        outliner,
+        comp("OutlineEffect", component_id="outliner", enabled=False),  # the agent switches it
         comp("CameraAgent", {"cameraBrain": ref("cameraBrain"), "outliner": ref("outliner"), "depthTextureMode": DEPTH}),
     ], [node("UI Camera", [comp("Camera")])])
 
@@ -150,7 +124,7 @@ def virtual_camera(name, camera_id, local_id, priority, offset, damping):
 
 
 def main_scene():
-    cameras = node("Virtual Cameras", children=[
+    cameras = node("Virtual Cameras", [], [
         virtual_camera("Player Camera", 0, "playerCamera", 8, [0.0, 30.0, -20.0], [0.15, 0.15, 0.15]),
         virtual_camera("Quest Camera", 1, "questCamera", 4, [0.0, 24.0, -16.0], [0.3, 0.3, 0.3]),
     ])
@@ -170,17 +144,12 @@ def spinner_distance(x, y):
     return max(ring, 0.5) if gap else ring
 
 
-def write(relative, data):
-    tutorialgen.write_json(os.path.join(CONTENT, relative), data)
-    print("wrote", relative)
-
-
 def main():
-    tutorialgen.write_sprite("Spinner", 64, 64, tutorialgen.draw(64, 64, spinner_distance, [255, 255, 255],
-                                                               [255, 255, 255], 0), folder="ui")
-    write(os.path.join("scenes", "Initial.json"), initial_scene())
-    write(os.path.join("scenes", "Main.json"), main_scene())
+    contentkit.write_sprite("ui", "Spinner", 64, 64, painting.outlined(64, 64, spinner_distance, [255, 255, 255],
+                                                                      [255, 255, 255], 0))
+    contentkit.write_json("scenes/Initial.json", initial_scene())
+    contentkit.write_json("scenes/Main.json", main_scene())
 
 
 if __name__ == "__main__":
-    main()
+    contentkit.run(main)

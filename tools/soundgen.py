@@ -1,17 +1,17 @@
 #!/usr/bin/env python3
 """Synthesises the game's sound effects into content/audio/*.wav: a coin chime, a level-complete
 arpeggio and a fireworks pop. Short and quiet, 16-bit mono at 44.1 kHz; the noise is seeded, so
-the files come out the same every run. Run `python3 tools/soundgen.py` from the repository root
-after changing it and commit what it writes.
+the files come out the same every run. Run from anywhere: python3 tools/soundgen.py [--out DIR],
+and commit what it writes.
 """
+import io
 import math
-import os
 import random
 import struct
 import wave
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-OUT = os.path.join(ROOT, "content", "audio")
+import contentkit
+
 RATE = 44100
 PEAK = 0.35  # loudest sample of every sound, well below full scale
 
@@ -84,22 +84,21 @@ def normalised(track):
 
 
 def write(name, track):
-    path = os.path.join(OUT, name)
     frames = b"".join(struct.pack("<h", max(-32767, min(32767, round(v * 32767)))) for v in normalised(track))
-    with wave.open(path, "wb") as out:
+    data = io.BytesIO()
+    with wave.open(data, "wb") as out:
         out.setnchannels(1)
         out.setsampwidth(2)
         out.setframerate(RATE)
         out.writeframes(frames)
-    print("wrote", os.path.relpath(path, ROOT))
+    contentkit.write_bytes("audio/" + name, data.getvalue())
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
     write("Coins.wav", coin())
     write("LevelComplete.wav", level_complete())
     write("Fireworks.wav", fireworks_pop(random.Random(20240601)))
 
 
 if __name__ == "__main__":
-    main()
+    contentkit.run(main)

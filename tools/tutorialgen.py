@@ -11,16 +11,11 @@
 
 The overlays are placed under the UI root's tutorial container, which spans the canvas; targets
 are placed by anchored position relative to its centre. Run from anywhere:
-python3 tools/tutorialgen.py, and commit what it writes.
+python3 tools/tutorialgen.py [--out DIR], and commit what it writes.
 """
-import json
-import math
-import os
-import struct
-import zlib
-
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-CONTENT = os.path.join(ROOT, "content")
+import contentkit
+import painting
+from contentkit import component as comp, image, rect, ref, stretch, ui_element as node
 
 WHITE = [1, 1, 1, 1]
 CLEAR = [0, 0, 0, 0]
@@ -41,104 +36,16 @@ SPEED_UP = 1
 # ----------------------------------------------------------------------------------------------
 # Sprites
 
-def write_png(path, width, height, pixels):
-    rows = b"".join(b"\x00" + bytes(pixels[y * width * 4:(y + 1) * width * 4]) for y in range(height))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) +
-                chunk(b"IEND", b""))
-
-
-def rounded_box(px, py, cx, cy, hw, hh, r):
-    qx, qy = abs(px - cx) - hw + r, abs(py - cy) - hh + r
-    return math.hypot(max(qx, 0), max(qy, 0)) + min(max(qx, qy), 0) - r
-
-
-def draw(width, height, distance, fill, outline, border):
-    """A shape given by its signed distance: filled, with an outline `border` pixels wide."""
-    pixels = [0] * (width * height * 4)
-    for y in range(height):
-        for x in range(width):
-            d = distance(x + 0.5, y + 0.5)
-            inner = min(1.0, max(0.0, 0.5 - (d + border)))
-            outer = min(1.0, max(0.0, 0.5 - d))
-            colour = [fill[i] * inner + outline[i] * (1 - inner) for i in range(3)]
-            i = (y * width + x) * 4
-            pixels[i:i + 4] = [int(round(c)) for c in colour] + [int(round(255 * outer))]
-    return pixels
-
-
 def hand_distance(x, y):
     # A pointing hand, fingertip at the top: the index finger over a rounded palm.
-    finger = rounded_box(x, y, 26, 26, 8, 22, 8)
-    palm = rounded_box(x, y, 34, 62, 22, 18, 10)
-    thumb = rounded_box(x, y, 12, 56, 6, 10, 6)
+    finger = painting.box(26, 26, 8, 22, 8)(x, y)
+    palm = painting.box(34, 62, 22, 18, 10)(x, y)
+    thumb = painting.box(12, 56, 6, 10, 6)(x, y)
     return min(finger, palm, thumb)
-
-
-def ring_distance(x, y):
-    return abs(math.hypot(x - 32, y - 32) - 26) - 4
-
-
-def write_sprite(name, width, height, pixels, folder="tutorials"):
-    """A PNG under content/sprites/<folder>/ with its Sprite asset beside it."""
-    directory = os.path.join(CONTENT, "sprites", folder)
-    os.makedirs(directory, exist_ok=True)
-    write_png(os.path.join(directory, name + ".png"), width, height, pixels)
-    asset_id = "sprites/%s/%s" % (folder, name)
-    sprite = {"id": asset_id, "type": "Sprite",
-              "data": {"texture": {"$asset": asset_id + ".png"}, "pixelsPerUnit": 100.0}}
-    write_json(os.path.join(directory, name + ".json"), sprite)
 
 
 # ----------------------------------------------------------------------------------------------
 # Templates
-
-def ref(local_id):
-    return {"$ref": local_id}
-
-
-def asset(asset_id):
-    return {"$asset": asset_id}
-
-
-def rect(anchor_min=(0.5, 0.5), anchor_max=None, size=(0, 0), pos=(0, 0), pivot=(0.5, 0.5)):
-    return {"type": "RectTransform", "anchorMin": list(anchor_min),
-            "anchorMax": list(anchor_max if anchor_max is not None else anchor_min), "pivot": list(pivot),
-            "anchoredPosition": list(pos), "sizeDelta": list(size)}
-
-
-def stretch():
-    return rect((0, 0), (1, 1))
-
-
-def node(name, transform, components=(), children=(), object_id=None):
-    data = {"name": name, "transform": transform, "components": list(components), "children": list(children)}
-    if object_id:
-        data["id"] = object_id
-    return data
-
-
-def comp(kind, fields=None, component_id=None):
-    data = {"type": kind}
-    if component_id:
-        data["id"] = component_id
-    if fields:
-        data["fields"] = fields
-    return data
-
-
-def image(color, component_id=None, hits=False, sprite=None):
-    fields = {"color": color, "raycastTarget": hits}
-    if sprite:
-        fields["sprite"] = asset(sprite)
-    return comp("Image", fields, component_id)
-
 
 def group(component_id="group"):
     # The overlays never take a tap themselves: only the mask's blockers do.
@@ -159,10 +66,6 @@ def hint(text_id):
     ])
 
 
-def template(name, root):
-    return {"id": "templates/" + name, "type": "Template", "root": root}
-
-
 def mask_template():
     blocks = [node("Block%d" % i, rect((0, 0), (1, 1)), [image(CLEAR, hits=True)], object_id="block%d" % i)
               for i in range(4)]
@@ -181,7 +84,7 @@ def mask_template():
             node("Hole", rect(size=(120, 120)), [], object_id="hole"),
         ], object_id="main"),
     ])
-    return template("TutorialMask", root)
+    return contentkit.template("templates/TutorialMask", root)
 
 
 def tap_template():
@@ -192,7 +95,7 @@ def tap_template():
              object_id="splash"),
         hand(pos=(10, 10)),
     ])
-    return template("TutorialTap", root)
+    return contentkit.template("templates/TutorialTap", root)
 
 
 def move_template():
@@ -202,7 +105,7 @@ def move_template():
     root = node("TutorialMove", stretch(), [group(), comp("TutorialViewMove", fields)],
                 [node("Point%d" % i, rect(pos=p), object_id="point%d" % i) for i, p in enumerate(points)] +
                 [hand(pos=points[0]), hint("text")])
-    return template("TutorialMove", root)
+    return contentkit.template("templates/TutorialMove", root)
 
 
 def zoom_template():
@@ -214,7 +117,7 @@ def zoom_template():
     root = node("TutorialZoom", stretch(), [group(), comp("TutorialViewZoom", fields)],
                 [node(key, rect(pos=pos), object_id=key) for key, pos in ends.items()] +
                 [hand("finger", ends["finder1EndPoint"]), hand("finger2", ends["finder2EndPoint"]), hint("text")])
-    return template("TutorialZoom", root)
+    return contentkit.template("templates/TutorialZoom", root)
 
 
 # ----------------------------------------------------------------------------------------------
@@ -252,25 +155,20 @@ def tutorials_config():
         entry(CHARACTER_UNBOXING_3, "CharacterUnboxingTutorial", "A new area, a new office: unpack its mower!",
               [UNLOCK_AREA_2], building=OFFICE_4),
     ]
-    return {"id": "configs/TutorialsConfig", "type": "TutorialsConfig", "labels": ["configs"],
-            "data": {"Configs": {"keyData": [e["Id"] for e in entries], "valueData": entries},
-                     "SkipAllTutorialsIdEditor": False}}
-
-
-def write_json(path, data):
-    with open(path, "w") as f:
-        json.dump(data, f, indent=2)
-        f.write("\n")
+    configs = {"keyData": [e["Id"] for e in entries], "valueData": entries}
+    return contentkit.config("TutorialsConfig", {"Configs": configs, "SkipAllTutorialsIdEditor": False},
+                             "configs/TutorialsConfig")
 
 
 def main():
-    write_sprite("Hand", 64, 80, draw(64, 80, hand_distance, [255, 255, 255], [40, 44, 52], 3))
-    write_sprite("Ring", 64, 64, draw(64, 64, ring_distance, [255, 255, 255], [255, 255, 255], 0))
-    for name, data in [("TutorialMask", mask_template()), ("TutorialTap", tap_template()),
-                       ("TutorialMove", move_template()), ("TutorialZoom", zoom_template())]:
-        write_json(os.path.join(CONTENT, "templates", name + ".json"), data)
-    write_json(os.path.join(CONTENT, "configs", "TutorialsConfig.json"), tutorials_config())
+    white = [255, 255, 255]
+    hand_pixels = painting.outlined(64, 80, hand_distance, white, [40, 44, 52], 3)
+    contentkit.write_sprite("tutorials", "Hand", 64, 80, hand_pixels)
+    ring_pixels = painting.outlined(64, 64, painting.ring(32, 32, 26, 8), white, white, 0)
+    contentkit.write_sprite("tutorials", "Ring", 64, 64, ring_pixels)
+    for document in [mask_template(), tap_template(), move_template(), zoom_template(), tutorials_config()]:
+        contentkit.write_asset(document)
 
 
 if __name__ == "__main__":
-    main()
+    contentkit.run(main)

@@ -8,15 +8,12 @@
 
 The art is flat: coloured panels and labels in the UI font. Decorative graphics of the HUD take no
 pointer hits, so touches between the HUD's buttons reach the city below. Run from anywhere:
-python3 tools/uigen.py, and commit what it writes.
+python3 tools/uigen.py [--out DIR], and commit what it writes.
 """
-import json
-import os
-
-import tutorialgen
-
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-CONTENT = os.path.join(ROOT, "content")
+import contentkit
+import painting
+from contentkit import (BILLS, EXPERIENCE, GEMS, asset, component as comp, image, price, rect, ref, stretch,
+                        trigger_transition, ui_element as node)
 
 REFERENCE = (540, 960)
 
@@ -45,51 +42,6 @@ COUNTER_WIDTH = 170
 AREA_PANEL = (180, 64)
 
 
-def ref(local_id):
-    return {"$ref": local_id}
-
-
-def asset(asset_id):
-    return {"$asset": asset_id}
-
-
-def rect(anchor_min=(0.5, 0.5), anchor_max=None, size=(0, 0), pos=(0, 0), pivot=(0.5, 0.5)):
-    return {
-        "type": "RectTransform",
-        "anchorMin": list(anchor_min),
-        "anchorMax": list(anchor_max if anchor_max is not None else anchor_min),
-        "pivot": list(pivot),
-        "anchoredPosition": list(pos),
-        "sizeDelta": list(size),
-    }
-
-
-def stretch(inset=0):
-    return rect((0, 0), (1, 1), size=(-2 * inset, -2 * inset))
-
-
-def node(name, transform, components=(), children=(), active=True, object_id=None):
-    data = {"name": name, "transform": transform, "components": list(components), "children": list(children)}
-    if not active:
-        data["active"] = False
-    if object_id:
-        data["id"] = object_id
-    return data
-
-
-def comp(kind, fields=None, component_id=None):
-    data = {"type": kind}
-    if component_id:
-        data["id"] = component_id
-    if fields:
-        data["fields"] = fields
-    return data
-
-
-def image(color, component_id=None, hits=False):
-    return comp("Image", {"color": color, "raycastTarget": hits}, component_id)
-
-
 # Label overflow modes: what a label does with text its box cannot hold.
 OVERFLOW, ELLIPSIS = 0, 1
 
@@ -113,8 +65,7 @@ def text_node(name, text, size, transform, color=INK, alignment=MIDDLE_CENTER, c
 
 def inset(left, top, right, bottom):
     """Stretched over the parent, less the given insets."""
-    return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
-            "anchoredPosition": [(left - right) / 2, (bottom - top) / 2], "sizeDelta": [-(left + right), -(top + bottom)]}
+    return rect((0, 0), (1, 1), size=(-(left + right), -(top + bottom)), pos=((left - right) / 2, (bottom - top) / 2))
 
 
 def sprite_image(sprite, color=WHITE, component_id=None):
@@ -165,22 +116,6 @@ def progress_bar(tree, name, transform, fill_color, text=None, extra_components=
                         children + list(extra_children))
 
 
-def price_item_template(tree):
-    """The row item the adaptive price views clone: an icon and an amount."""
-    item_id, icon_id, text_id = tree.id("priceItem"), tree.id("priceIcon"), tree.id("priceText")
-    return item_id, node("PriceItemTemplate", rect(size=(150, 44)), [
-        comp("LayoutElement", {"preferredWidth": 150, "preferredHeight": 44}),
-        comp("AdaptivePriceViewItem", {"icon": ref(icon_id), "text": ref(text_id)}, tree.id("priceItemView")),
-    ], [
-        node("Icon", rect((0, 0.5), size=(36, 36), pos=(20, 0)), [image(WHITE, icon_id)]),
-        text_node("Text", "0", 28, rect((0, 0), (1, 1), size=(-44, 0), pos=(22, 0)), WHITE, MIDDLE_LEFT, text_id),
-    ], active=False, object_id=item_id)
-
-
-def exists(asset_id):
-    return os.path.exists(os.path.join(CONTENT, asset_id + ".json"))
-
-
 PRICE_ITEM = "templates/ui/AdaptivePriceViewItem"
 # For texts that carry the currency's inline sprite (the priced buttons): no second icon.
 PRICE_TEXT_ITEM = "templates/ui/AdaptivePriceViewTextItem"
@@ -190,19 +125,13 @@ PARTICLES = "templates/ui/AttractableParticlesSystem"
 
 
 def price_view(tree, name, transform, item_template=PRICE_ITEM):
-    """An adaptive price view: its items come from the given price item template, or from an
-    inactive item of its own beside its row while there is none."""
+    """An adaptive price view whose items come from the given price item template."""
     view_id, row_id = tree.id("priceView"), tree.id("priceRow")
-    if exists(item_template):
-        item_ref, extra = asset(item_template), []
-    else:
-        item_id, item = price_item_template(tree)
-        item_ref, extra = ref(item_id), [item]
     row = node("Row", stretch(), [comp("HorizontalLayoutGroup", {
         "spacing": 8, "childAlignment": MIDDLE_CENTER, "childControlWidth": False, "childControlHeight": False,
         "childForceExpandWidth": False, "childForceExpandHeight": False})], object_id=row_id)
-    return view_id, node(name, transform, [comp("AdaptivePriceView", {"itemTemplate": item_ref, "content": ref(row_id)},
-                                                view_id)], [row] + extra)
+    return view_id, node(name, transform, [comp("AdaptivePriceView", {"itemTemplate": asset(item_template),
+                                                                      "content": ref(row_id)}, view_id)], [row])
 
 
 # ----------------------------------------------------------------------------------------------
@@ -607,13 +536,6 @@ def global_upgrades_popup(tree):
 # ----------------------------------------------------------------------------------------------
 # The level flow: the completed, game-over and loading windows and the area-opened window
 
-
-def price(*entries):
-    return {"Currencies": [{"Id": currency, "Amount": amount} for currency, amount in entries]}
-
-
-BILLS, GEMS, EXPERIENCE = 0, 1, 2
-
 # Where the swinging arrow stops picks the multiplier; the middle pays most.
 TAP_ON_TIME_RANGES = [(0.0, 0.2, 2), (0.2, 0.4, 3), (0.4, 0.6, 5), (0.6, 0.8, 3), (0.8, 1.0, 2)]
 ARC_START, ARC_STOP, ARC_HEIGHT = (-170.0, -30.0), (170.0, -30.0), 50.0
@@ -730,7 +652,7 @@ def completed_window(tree):
     return window(tree, "CompletedWindow", "CompletedWindow", {
         "groups": [ref(reward_group), ref(board_group)], "levelText": ref(level_id), "rewardView": ref(view_id),
         "multiRewardButton": ref(claim_id), "fakeLeaderboard": ref(board_id), "tapOnTimeView": ref(tap_id),
-        "delayAfterRewardReceived": 0.5, "reward": price((BILLS, 1000))}, body)
+        "delayAfterRewardReceived": 0.5, "reward": price([(BILLS, 1000)])}, body)
 
 
 def game_over_window(tree):
@@ -906,7 +828,7 @@ def debug_menu(tree):
         button_id, reward = button(tree, name, "", rect((0.5, 1), size=(140, 64), pos=(-150 + 150 * i, -444),
                                                         pivot=(0.5, 1)), color, children=[view])
         reward["components"].append(comp("DebugButtonAddPrice", {"button": ref(button_id), "adaptivePriceView": ref(view_id),
-                                                                 "debugReward": price(entry)}))
+                                                                 "debugReward": price([entry])}))
         children.append(reward)
     children.append(text_node(
         "Hint", "Opens with three fingers in the top-left, top-right and bottom-left corners, or D+E+V held.", 18,
@@ -956,7 +878,6 @@ def ui_template():
         node("AreaClearedPopupOpenHandler", stretch(), [comp("AreaClearedPopupOpenHandler")]),
         hud_node, settings, quest, completed, over, loading, area_opened, upgrades, cleared, choices,
     ], object_id=content_id)
-    particles_fields = {"attractableParticlesSystemTemplate": asset(PARTICLES)} if exists(PARTICLES) else {}
     canvas = node("Canvas", rect(), [
         # Drawn through the UI camera (the root hands it over at start-up), so that world points
         # and UI points convert to canvas points the same way; until then it draws as an overlay.
@@ -973,7 +894,8 @@ def ui_template():
             comp("AttractAnimationTransparencyPop", {"image": ref(vignette_image), "autoPlay": False}, vignette_id),
         ]),
         node("CurrencyAttractableParticlesPlayer", stretch(), [
-            comp("CurrencyAttractableParticlesPlayer", particles_fields, particles_id)]),
+            comp("CurrencyAttractableParticlesPlayer", {"attractableParticlesSystemTemplate": asset(PARTICLES)},
+                 particles_id)]),
         node("Banner", rect((0, 0), (1, 0), size=(0, 100), pivot=(0.5, 0)), [image([0.1, 0.1, 0.1, 1])],
              [text_node("Text", "", 24, stretch(), WHITE)], active=False, object_id=banner_id),
         # Above everything, so that it can be opened and used over any screen.
@@ -989,7 +911,7 @@ def ui_template():
         "banner": ref(banner_id),
         "showBannerOnStart": False, "bannerOffset": 100,
     })], [canvas])
-    return {"id": "templates/ui/UI", "type": "Template", "root": root}
+    return contentkit.template("templates/ui/UI", root)
 
 
 # ----------------------------------------------------------------------------------------------
@@ -1013,59 +935,39 @@ def intro_template():
                   [0.9, 1, 0.9, 1], fit=20),
         play,
     ])
-    return {"id": "templates/IntroSceneUI", "type": "Template", "root": root}
+    return contentkit.template("templates/IntroSceneUI", root)
 
 
 def intro_animator():
     # The overlay waits in Idle; FadeOut raises InvokeOnFadedOut as the fade ends and
     # InvokeOnFadeOutFinished when the clip ends.
-    return {
-        "id": "animators/IntroSceneUI",
-        "type": "RuntimeAnimatorController",
-        "data": {
-            "parameters": [{"name": "FadeOut", "type": "Trigger"}],
-            "defaultState": "Idle",
-            "states": [
-                {"name": "Idle", "clip": {"name": "IntroIdle", "length": 1, "loop": True}},
-                {"name": "FadeOut", "clip": {"name": "IntroFadeOut", "length": 0.5, "events": [
-                    {"time": 0.35, "function": "InvokeOnFadedOut"},
-                    {"time": 0.5, "function": "InvokeOnFadeOutFinished"}]}},
-            ],
-            "anyStateTransitions": [
-                {"to": "FadeOut", "canTransitionToSelf": False,
-                 "conditions": [{"parameter": "FadeOut", "mode": "Trigger"}]},
-            ],
-        },
-    }
-
-
-def write(relative, data):
-    path = os.path.join(CONTENT, relative)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
-    print("wrote", os.path.relpath(path, ROOT))
+    return contentkit.document("RuntimeAnimatorController", {
+        "parameters": [{"name": "FadeOut", "type": "Trigger"}],
+        "defaultState": "Idle",
+        "states": [
+            {"name": "Idle", "clip": {"name": "IntroIdle", "length": 1, "loop": True}},
+            {"name": "FadeOut", "clip": {"name": "IntroFadeOut", "length": 0.5, "events": [
+                {"time": 0.35, "function": "InvokeOnFadedOut"},
+                {"time": 0.5, "function": "InvokeOnFadeOutFinished"}]}},
+        ],
+        "anyStateTransitions": [trigger_transition("FadeOut", "FadeOut")],
+    }, "animators/IntroSceneUI")
 
 
 def timer_sprites():
     """The speed-up timer's backgrounds at twice the timer's size: a bright pill while the boost
     runs, a dim one while it recovers."""
     width, height = TIMER_SIZE[0] * 2, TIMER_SIZE[1] * 2
-
-    def pill(x, y):
-        return tutorialgen.rounded_box(x, y, width / 2, height / 2, width / 2 - 2, height / 2 - 2, height / 2 - 2)
-
+    pill = painting.box(width / 2, height / 2, width / 2 - 2, height / 2 - 2, height / 2 - 2)
     for name, fill, edge in [("TimerActive", [70, 190, 80], [255, 255, 255]), ("TimerInactive", [70, 76, 88], [150, 156, 166])]:
-        tutorialgen.write_sprite(name, width, height, tutorialgen.draw(width, height, pill, fill, edge, 3), folder="ui")
+        contentkit.write_sprite("ui", name, width, height, painting.outlined(width, height, pill, fill, edge, 3))
 
 
 def main():
     timer_sprites()
-    write(os.path.join("templates", "ui", "UI.json"), ui_template())
-    write(os.path.join("templates", "IntroSceneUI.json"), intro_template())
-    write(os.path.join("animators", "IntroSceneUI.json"), intro_animator())
+    for document in [ui_template(), intro_template(), intro_animator()]:
+        contentkit.write_asset(document, indent=1)
 
 
 if __name__ == "__main__":
-    main()
+    contentkit.run(main)

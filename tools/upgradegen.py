@@ -6,19 +6,19 @@ Every id does what its name says: UnlockOfficeN opens office N once its area is 
 UnlockArea2 buys Area2 while it is unlocked, and the six upgrades of office N multiply that
 office's move speed, brush size or income (X1 the first step, X2 the second; the office keeps the
 largest of a kind). OFFERS below gives the order the popup lists them in, cheapest first, and
-their prices; run `python3 tools/upgradegen.py` from the repository root after changing it and
-commit what it writes.
+their prices. Run from anywhere: python3 tools/upgradegen.py [--out DIR], and commit what it
+writes.
 """
-import json
 import os
 import re
 import sys
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-CONTENT = os.path.join(ROOT, "content")
-ID_HEADER = os.path.join(ROOT, "game", "progression", "GlobalUpgradeId.h")
+import contentkit
+from contentkit import BILLS, asset, document, price
 
-BILLS = 0
+ID_HEADER = os.path.join(contentkit.REPOSITORY, "game", "progression", "GlobalUpgradeId.h")
+FOLDER = "configs/globalupgrades"
+
 AREA_UNLOCKED, AREA_BOUGHT = 1, 2
 TARGET_BUILDING = 2
 # The area each office stands in (tools/citygen.py places them).
@@ -103,12 +103,12 @@ def read_ids():
 
 
 def icon(name):
-    return {"$asset": "sprites/globalupgrades/%s.png" % name}
+    return asset("sprites/globalupgrades/%s.png" % name)
 
 
 def head(value, condition, area, icon_name, amount):
     return {"Id": value, "UnlockCondition": condition, "UnlocksWithArea": area, "Icon": icon(icon_name),
-            "Price": {"Currencies": [{"Id": BILLS, "Amount": amount}]}}
+            "Price": price([(BILLS, amount)])}
 
 
 def config(name, value, amount):
@@ -120,30 +120,22 @@ def config(name, value, amount):
         data["TargetType"] = TARGET_BUILDING
         data.update(texts)
         data.update({"BuildingId": office, "AreaId": 0, "Multiplier": MULTIPLIERS[(kind, step)]})
-        return {"type": type_name, "data": data}
+        return document(type_name, data)
     office = re.fullmatch(r"UnlockOffice(\d)", name)
     if office:
         building = int(office.group(1))
         data = head(value, AREA_BOUGHT, OFFICE_AREA[building], "UnlockOffice", amount)
         data.update({"title": "Open {0}", "description": "{0} opens its doors and sends out its first mower.",
                      "BuildingId": building})
-        return {"type": "GlobalUpgradeBuildingUnlockConfig", "data": data}
+        return document("GlobalUpgradeBuildingUnlockConfig", data)
     area = re.fullmatch(r"UnlockArea(\d)", name)
     if area:
         area_id = int(area.group(1))
         data = head(value, AREA_UNLOCKED, area_id, "UnlockArea", amount)
         data.update({"title": "Buy {0}", "description": "{0} joins the city: fresh lawns and a new office.",
                      "AreaId": area_id})
-        return {"type": "GlobalUpgradeAreaUnlockConfig", "data": data}
+        return document("GlobalUpgradeAreaUnlockConfig", data)
     sys.exit("no rule for the upgrade id " + name)
-
-
-def write(relative, data):
-    path = os.path.join(CONTENT, relative)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as out:
-        json.dump(data, out, indent=2)
-        out.write("\n")
 
 
 def main():
@@ -153,16 +145,15 @@ def main():
         sys.exit("OFFERS must list every GlobalUpgradeId but None once")
     if [amount for _, amount in OFFERS] != sorted(amount for _, amount in OFFERS):
         sys.exit("OFFERS must list the upgrades cheapest first")
-    folder = os.path.join(CONTENT, "configs", "globalupgrades")
+    folder = contentkit.content_path(FOLDER)
     for stale in os.listdir(folder) if os.path.isdir(folder) else []:
         if stale.endswith(".json") and stale[:-5] not in ids:
             os.remove(os.path.join(folder, stale))
     for name, amount in OFFERS:
-        write(os.path.join("configs", "globalupgrades", name + ".json"), config(name, ids[name], amount))
-    listing = {"type": "GlobalUpgradesConfig", "labels": ["configs"],
-               "data": {"Configs": [{"$asset": "configs/globalupgrades/" + name} for name in names]}}
-    write(os.path.join("configs", "GlobalUpgradesConfig.json"), listing)
+        contentkit.write_json("%s/%s.json" % (FOLDER, name), config(name, ids[name], amount))
+    listing = contentkit.config("GlobalUpgradesConfig", {"Configs": [asset(FOLDER + "/" + name) for name in names]})
+    contentkit.write_json("configs/GlobalUpgradesConfig.json", listing)
 
 
 if __name__ == "__main__":
-    main()
+    contentkit.run(main)
